@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Lower-cases the ASCII letters. Every other byte stays, so the result does not depend on a locale.
+std::string ToLower(std::string_view text);
+
+/// The text without the ASCII white space at its ends.
+std::string_view Trim(std::string_view text);
+
+/// The parts between the separators, empty ones included. They point into `text`.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// Replaces from left to right. An empty `from` matches nowhere.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+/// The text without the UTF-8 byte-order mark that it may begin with.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace engine
