@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Bytes.h"
+
+namespace engine {
+
+class Texture;
+struct WebExchange;
+
+/// One fetch, which runs off the main thread: set it up, Send it, and poll IsDone once per frame. Destroying
+/// it abandons the fetch without waiting. Main thread only.
+///
+/// An address is one of
+/// - "http://..." or "https://...": redirects are followed and certificates verified;
+/// - "file://PATH", or a bare absolute path;
+/// - "jar:file://PACKAGE!/ENTRY", where PACKAGE is a folder or a zip file.
+/// Local paths are taken as they are, without percent-decoding, and answer 200, or 404 when they cannot be
+/// read.
+class WebRequest {
+public:
+    /// What becomes of the answer's body.
+    enum class Handler { Memory, Texture };
+
+    enum class Result {
+        InProgress,
+        Success,
+        ConnectionError,  ///< No answer arrived, or only a part of one.
+        StatusError,      ///< A whole answer arrived, with a status of 400 or above.
+        DataError,        ///< The handler could not use the body: it is no picture.
+    };
+
+    explicit WebRequest(std::string url = {}, Handler handler = Handler::Memory);
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest();
+
+    // The setters, and Send itself, throw StateError once the request has been sent.
+
+    void SetUrl(std::string url);
+    /// "GET" unless set. Throws ArgumentError unless it is a word of capital letters.
+    void SetMethod(std::string method);
+    /// Replaces a header of that name. Throws ArgumentError for a line break or a NUL in either.
+    void SetHeader(const std::string& name, const std::string& value);
+    /// For the whole exchange, in real time. 0 or less, the default, is none.
+    void SetTimeout(int seconds);
+    void SetUploadData(Bytes body);
+
+    /// A bad address is no exception: it shows in the result, like every other failure.
+    void Send();
+
+    /// Ends a request that is not done yet with a connection error.
+    void Abort();
+
+    bool IsDone() const { return Outcome() != Result::InProgress; }
+    bool Succeeded() const { return Outcome() == Result::Success; }
+    Result Outcome() const;
+
+    // These are empty, or 0, until the request is done.
+
+    /// Empty exactly when the request succeeded.
+    const std::string& Error() const;
+    /// The status of the last answer, also of one that broke off. 0 when none arrived.
+    int ResponseCode() const;
+    /// The body, for the memory handler. Empty after a connection error.
+    ByteView Data() const;
+    std::string_view Text() const { return AsText(Data()); }
+    /// The decoded picture, for the texture handler. Null unless the request succeeded.
+    std::shared_ptr<Texture> GetTexture() const;
+
+private:
+    WebExchange& Unsent();
+
+    std::shared_ptr<WebExchange> exchange_;
+    bool sent_ = false;
+};
+
+}  // namespace engine
