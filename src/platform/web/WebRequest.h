@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/Bytes.h"
+#include "platform/web/HttpClient.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ public:
     enum class Result {
         InProgress,
         Success,
-        ConnectionError,  ///< No answer arrived, or only a part of one.
+        ConnectionError,  ///< No answer arrived, or only a part of one, or a file was unreadable.
         StatusError,      ///< A whole answer arrived, with a status of 400 or above.
         DataError,        ///< The handler could not use the body: it is no picture.
     };
@@ -62,20 +63,22 @@ public:
     // These are empty, or 0, until the request is done.
 
     /// Empty exactly when the request succeeded.
-    const std::string& Error() const;
+    std::string Error() const;
     /// The status of the last answer, also of one that broke off. 0 when none arrived.
     int ResponseCode() const;
     /// The body, for the memory handler. Empty after a connection error.
     ByteView Data() const;
     std::string_view Text() const { return AsText(Data()); }
     /// The decoded picture, for the texture handler. Null unless the request succeeded.
-    std::shared_ptr<Texture> GetTexture() const;
+    std::shared_ptr<Texture> GetTexture();
 
 private:
-    WebExchange& Unsent();
+    HttpQuery& Unsent();
 
-    std::shared_ptr<WebExchange> exchange_;
+    HttpQuery query_;
     bool sent_ = false;
+    std::shared_ptr<WebExchange> exchange_;
+    std::shared_ptr<Texture> texture_;
 };
 
 }  // namespace engine

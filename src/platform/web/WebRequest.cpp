@@ -1,0 +1,156 @@
+#include "platform/web/WebRequest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <fmt/core.h>
+
+#include "platform/assets/Texture.h"
+#include "platform/base/Errors.h"
+#include "platform/web/HttpClient.h"
+#include "platform/web/LocalFetch.h"
+
+namespace engine {
+
+/// What a request shares with the threads that work for it. They own `answer`, `error` and `picture` until
+/// they have published `result`.
+struct WebExchange {
+    using Result = WebRequest::Result;
+
+    WebRequest::Handler handler = WebRequest::Handler::Memory;
+    std::atomic<bool> cancelled = false;
+    std::atomic<Result> result = Result::InProgress;
+    HttpAnswer answer;
+    std::string error;
+    Picture picture;
+
+    void Conclude(HttpAnswer arrived) {
+        answer = std::move(arrived);
+        if (!answer.failure.empty())
+            return Fail(Result::ConnectionError, answer.failure);
+        if (answer.status >= 400)
+            return Fail(Result::StatusError, fmt::format("HTTP status {}", answer.status));
+        if (handler == WebRequest::Handler::Texture) {
+            try {
+                picture = Picture::Decode(std::exchange(answer.body, {}));
+            } catch (const std::exception& fault) {
+                return Fail(Result::DataError, fault.what());
+            }
+        }
+        result = Result::Success;
+    }
+
+    void Fail(Result how, std::string why) {
+        error = std::move(why);
+        result = how;
+    }
+};
+
+namespace {
+
+/// Reads local files and decodes pictures, neither of which may hold up the frame or the HTTP thread.
+boost::asio::thread_pool& Workers() {
+    static boost::asio::thread_pool pool(2);
+    return pool;
+}
+
+}  // namespace
+
+WebRequest::WebRequest(std::string url, Handler handler)
+    : query_{.url = std::move(url)}, exchange_(std::make_shared<WebExchange>()) {
+    exchange_->handler = handler;
+}
+
+WebRequest::~WebRequest() {
+    exchange_->cancelled = true;
+}
+
+HttpQuery& WebRequest::Unsent() {
+    if (sent_)
+        throw StateError("the web request has been sent already");
+    return query_;
+}
+
+void WebRequest::SetUrl(std::string url) {
+    Unsent().url = std::move(url);
+}
+
+void WebRequest::SetMethod(std::string method) {
+    if (method.empty() || !std::ranges::all_of(method, [](char c) { return c >= 'A' && c <= 'Z'; }))
+        throw ArgumentError("an HTTP method is a word of capital letters");
+    Unsent().method = std::move(method);
+}
+
+void WebRequest::SetHeader(const std::string& name, const std::string& value) {
+    if ((name + value).find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        throw ArgumentError("a header cannot hold a line break or a NUL character");
+    Unsent().headers[name] = value;
+}
+
+void WebRequest::SetTimeout(int seconds) {
+    Unsent().timeoutSeconds = seconds;
+}
+
+void WebRequest::SetUploadData(Bytes body) {
+    Unsent().body = std::move(body);
+}
+
+void WebRequest::Send() {
+    const HttpQuery& query = Unsent();
+    sent_ = true;
+    // Made before the HTTP thread, which posts to it, so that it is stopped after it at exit.
+    boost::asio::thread_pool& workers = Workers();
+    if (IsLocalAddress(query.url)) {
+        boost::asio::post(workers, [exchange = exchange_, url = query.url] {
+            if (!exchange->cancelled)
+                exchange->Conclude(FetchLocal(url));
+        });
+        return;
+    }
+    try {
+        StartHttp(query, {exchange_, &exchange_->cancelled},
+                  [&workers, exchange = exchange_](HttpAnswer answer) {
+                      boost::asio::post(workers, [exchange, answer = std::move(answer)]() mutable {
+                          exchange->Conclude(std::move(answer));
+                      });
+                  });
+    } catch (const engine::Error& error) {
+        exchange_->Fail(Result::ConnectionError, error.what());
+    }
+}
+
+void WebRequest::Abort() {
+    if (IsDone())
+        return;
+    // A thread may still be writing to the old exchange, so the outcome goes into a new one.
+    std::exchange(exchange_, std::make_shared<WebExchange>())->cancelled = true;
+    exchange_->Fail(Result::ConnectionError, "Request aborted");
+    sent_ = true;
+}
+
+WebRequest::Result WebRequest::Outcome() const {
+    return exchange_->result;
+}
+
+std::string WebRequest::Error() const {
+    return IsDone() ? exchange_->error : std::string();
+}
+
+int WebRequest::ResponseCode() const {
+    return IsDone() ? exchange_->answer.status : 0;
+}
+
+ByteView WebRequest::Data() const {
+    return IsDone() ? ByteView(exchange_->answer.body) : ByteView();
+}
+
+std::shared_ptr<Texture> WebRequest::GetTexture() {
+    if (!texture_ && Succeeded() && exchange_->handler == Handler::Texture)
+        texture_ = std::make_shared<Texture>("", std::move(exchange_->picture));
+    return texture_;
+}
+
+}  // namespace engine
