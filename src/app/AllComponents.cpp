@@ -1,0 +1,7 @@
+#include "app/AllComponents.h"
+
+namespace QXGAME::QXBoard {
+
+void RegisterAllComponents() {}
+
+}  // namespace QXGAME::QXBoard
