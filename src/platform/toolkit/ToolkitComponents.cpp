@@ -1,0 +1,17 @@
+#include "platform/toolkit/ToolkitComponents.h"
+
+#include "platform/scene/ComponentType.h"
+#include "platform/toolkit/canvas/Canvas.h"
+#include "platform/toolkit/canvas/CanvasScaler.h"
+#include "platform/toolkit/canvas/RectClip.h"
+#include "platform/toolkit/graphics/Image.h"
+#include "platform/toolkit/graphics/RawImage.h"
+
+namespace engine {
+
+void RegisterToolkitComponents() {
+    RegisterComponents<Canvas, CanvasScaler, RectClip>();
+    RegisterComponents<Graphic, Image, RawImage>();
+}
+
+}  // namespace engine
