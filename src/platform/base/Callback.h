@@ -54,6 +54,7 @@ public:
 
     explicit operator bool() const { return target_ != nullptr; }
     bool IsExpired() const { return target_ && target_->IsExpired(); }
+    const Target* GetTarget() const { return target_.get(); }
 
     bool operator==(const Callback& other) const {
         return target_ == other.target_ || (target_ && other.target_ && target_->Equals(*other.target_));

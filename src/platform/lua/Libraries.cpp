@@ -1,0 +1,80 @@
+#include "platform/lua/Libraries.h"
+
+extern "C" int luaopen_cjson(lua_State* lua);
+
+namespace engine::lua {
+namespace {
+
+bool IsUserdata(lua_State* lua) {
+    return lua_type(lua, 1) == LUA_TUSERDATA;
+}
+
+bool IsNativeFunction(lua_State* lua) {
+    return lua_iscfunction(lua, 1);
+}
+
+/// For arguments that begin with an optional thread and a stack level.
+bool IsNativeFrame(lua_State* lua) {
+    lua_State* thread = lua_isthread(lua, 1) ? lua_tothread(lua, 1) : lua;
+    int isLevel = 0;
+    const auto level = static_cast<int>(lua_tointegerx(lua, lua_isthread(lua, 1) ? 2 : 1, &isLevel));
+    lua_Debug frame;
+    return isLevel && lua_getstack(thread, level, &frame) && lua_getinfo(thread, "S", &frame) &&
+           frame.what[0] == 'C';
+}
+
+template <bool (*kIsOffLimits)(lua_State*)>
+int CallGuarded(lua_State* lua) {
+    return kIsOffLimits(lua) ? 0 : lua_tocfunction(lua, lua_upvalueindex(1))(lua);
+}
+
+// Native code trusts its metatables, upvalues, stack slots and the registry. Asked for one of those, these
+// functions do nothing and return nothing.
+void GuardDebugLibrary(lua_State* lua) {
+    constexpr luaL_Reg kGuards[] = {
+        {"getmetatable", CallGuarded<IsUserdata>},     {"setmetatable", CallGuarded<IsUserdata>},
+        {"getupvalue", CallGuarded<IsNativeFunction>}, {"setupvalue", CallGuarded<IsNativeFunction>},
+        {"getlocal", CallGuarded<IsNativeFrame>},      {"setlocal", CallGuarded<IsNativeFrame>},
+        {"getuservalue", CallGuarded<IsUserdata>},     {"setuservalue", CallGuarded<IsUserdata>},
+    };
+    lua_getglobal(lua, LUA_DBLIBNAME);
+    for (const luaL_Reg& guard : kGuards) {
+        lua_getfield(lua, -1, guard.name);
+        lua_pushcclosure(lua, guard.func, 1);
+        lua_setfield(lua, -2, guard.name);
+    }
+    lua_pushnil(lua);
+    lua_setfield(lua, -2, "getregistry");
+    lua_pop(lua, 1);
+}
+
+void ReplaceSearchers(lua_State* lua, lua_CFunction searcher) {
+    lua_getglobal(lua, LUA_LOADLIBNAME);
+    lua_pushnil(lua);
+    lua_setfield(lua, -2, "loadlib");
+
+    // The first one serves package.preload.
+    lua_getfield(lua, -1, "searchers");
+    for (lua_Integer position = luaL_len(lua, -1); position > 1; --position) {
+        lua_pushnil(lua);
+        lua_rawseti(lua, -2, position);
+    }
+    lua_pushcfunction(lua, searcher);
+    lua_rawseti(lua, -2, 2);
+    lua_pop(lua, 2);
+}
+
+}  // namespace
+
+void OpenLibraries(lua_State* lua, lua_CFunction searcher) {
+    luaL_openlibs(lua);
+    GuardDebugLibrary(lua);
+    ReplaceSearchers(lua, searcher);
+
+    luaL_getsubtable(lua, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
+    lua_pushcfunction(lua, luaopen_cjson);
+    lua_setfield(lua, -2, "cjson");
+    lua_pop(lua, 1);
+}
+
+}  // namespace engine::lua

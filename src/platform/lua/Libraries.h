@@ -1,0 +1,11 @@
+#pragma once
+
+#include <lua.hpp>
+
+namespace engine::lua {
+
+/// Opens the standard libraries and preloads the native modules. `require` then asks `searcher` and never the
+/// file system, and the debug library reaches into script code only.
+void OpenLibraries(lua_State* lua, lua_CFunction searcher);
+
+}  // namespace engine::lua
