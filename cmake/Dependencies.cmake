@@ -9,6 +9,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(tsl-ordered-map REQUIRED)
+find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)

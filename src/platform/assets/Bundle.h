@@ -4,14 +4,16 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/AssetList.h"
+#include "platform/assets/AssetResolver.h"
+#include "platform/assets/BundleFile.h"
 
 namespace engine {
 
 class AssetRequest;
-class BundleFile;
 class BundleRequest;
 
 /// An open bundle: a file of assets, each named by its project path. Names are matched without regard to
@@ -29,10 +31,22 @@ public:
     /// The same on another thread (BundleRequests.h). Never null.
     static std::shared_ptr<BundleRequest> OpenAsync(const std::string& path, std::uint64_t offset = 0);
 
-    /// Opens a file that has been read already.
-    static std::shared_ptr<Bundle> Open(std::shared_ptr<const BundleFile> file);
+    /// The built-in bundle is the last one to be searched.
+    enum class Role { Content, BuiltIn };
+
+    /// Null for a null file.
+    static std::shared_ptr<Bundle> Open(std::shared_ptr<const BundleFile> file, Role role);
+
+    /// In the order of search: the latest first.
+    static std::vector<std::shared_ptr<Bundle>> AllOpen();
 
     ~Bundle();
+
+    /// Empty once it is unloaded.
+    const std::vector<BundleEntry>& Entries() const;
+
+    /// The entry of that kind whose objects have that name, in any case, or null.
+    const BundleEntry* FindNamed(AssetKind kind, std::string_view name) const;
 
     /// In lower case, without the scenes. Empty once it is unloaded.
     std::vector<std::string> AssetNames() const;
@@ -51,6 +65,32 @@ public:
 
     /// Closes it. The objects loaded from it are either destroyed or left to their holders. May be repeated.
     void Unload(bool destroyLoadedObjects);
+
+    /// Follows the references of the asset `referrer` as a load does. It must not outlive the bundle.
+    AssetResolver ResolverFor(std::string referrer);
+
+private:
+    friend class AssetRequest;
+    struct Slot;
+
+    /// An entry of an open bundle, or none.
+    struct Place {
+        Bundle* bundle = nullptr;
+        std::size_t index = 0;
+    };
+
+    explicit Bundle(std::shared_ptr<const BundleFile> file);
+
+    Place Find(std::string_view path);
+    Place FindAnywhere(std::string_view path);
+    AssetList LoadAt(std::size_t index);
+
+    /// Has the asset and all that it refers to decoded in the background. False while any of that is under way.
+    bool Prepare(std::string_view path);
+
+    std::shared_ptr<const BundleFile> file_;  ///< Null once it is unloaded.
+    std::vector<Slot> slots_;  ///< One for each entry.
+    std::unordered_map<std::string_view, std::size_t> indexByPath_;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ enum class LoadSceneMode {
     Additive = 1,  ///< Adds to what is there.
 };
 
+inline constexpr std::string_view kFirstScene = "Start";
+
 bool IsBuiltInScene(std::string_view name);
 
 /// Loads a scene of an open bundle, or else a built-in one, in a later frame, whether or not anyone holds or
@@ -21,7 +23,7 @@ bool IsBuiltInScene(std::string_view name);
 /// logged and changes nothing; its operation is done all the same.
 std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode);
 
-/// Adds the objects of the built-in scene "Start" at once. Throws an Error when it is missing or corrupt.
+/// Adds the objects of the first scene, a built-in one, at once. Throws an Error when it is missing or corrupt.
 void LoadFirstScene();
 
 }  // namespace engine
