@@ -1,7 +1,11 @@
 #include "app/AllComponents.h"
 
+#include "platform/assets/AssetsComponents.h"
+
 namespace QXGAME::QXBoard {
 
-void RegisterAllComponents() {}
+void RegisterAllComponents() {
+    engine::RegisterAssetsComponents();
+}
 
 }  // namespace QXGAME::QXBoard

@@ -66,7 +66,8 @@ Bytes MakeBuiltInBundle(const Project& project) {
 }
 
 Bytes MakeManifestBundle(const engine::MainManifest& manifest) {
-    const engine::BundleEntry entry{engine::ToLower(manifest.Name()), manifest.Name(), engine::AssetKind::MainManifest};
+    const engine::BundleEntry entry{engine::ToLower(manifest.Name()), manifest.Name(),
+                                    engine::AssetKind::MainManifest};
     const std::string json = manifest.Write();
     return WithPrefix(BundleFile::Write({{entry, engine::AsBytes(json)}}));
 }

@@ -47,8 +47,8 @@ public:
     explicit Packer(const Job& job)
         : job_(job),
           project_(Project::Read(job.project)),
-          package_(job.out, engine::ToLower(job.out).ends_with(".zip") ? Form::Zip : Form::Folder, kPackageContent,
-                   engine::Package::kBuiltInFile) {
+          package_(job.out, engine::ToLower(job.out).ends_with(".zip") ? Form::Zip : Form::Folder,
+                   kPackageContent, engine::Package::kBuiltInFile) {
         if (!job.server.empty())
             server_.emplace(job.server, Form::Folder, AssetBundleCommon::ROOT_FOLDER_NAME,
                             InStoreFolder(AssetBundleCommon::MAIN_MANIFEST_FILE_NAME));
@@ -88,7 +88,8 @@ private:
         Report(name);
         const Bytes bundle = MakeBundle(project_, name);
         WriteStoreFile(name, bundle, options.native);
-        mainManifest_[name] = {EncryptMD5Tools::Encrypt(engine::ByteView(bundle)), DependenciesOf(project_, name)};
+        mainManifest_[name] = {EncryptMD5Tools::Encrypt(engine::ByteView(bundle)),
+                               DependenciesOf(project_, name)};
 
         ResourceManifestData::AssetBundle& record = resources_.AssetBundles[name];
         record = {.AssetBundleName = name,
@@ -116,8 +117,10 @@ private:
 
     void WriteDescriptions() {
         resources_.Version = project_.version;
-        resources_.IsAllNative = std::ranges::all_of(project_.bundles, [](auto& each) { return each.second.native; });
-        resources_.IsAllCompress = std::ranges::all_of(project_.bundles, [](auto& each) { return each.second.compress; });
+        resources_.IsAllNative =
+            std::ranges::all_of(project_.bundles, [](auto& each) { return each.second.native; });
+        resources_.IsAllCompress =
+            std::ranges::all_of(project_.bundles, [](auto& each) { return each.second.compress; });
         for (const auto& [path, file] : project_.files) {
             if (file.bundle.empty())
                 continue;
@@ -126,7 +129,8 @@ private:
             (isScene ? record.Scenes : record.Assets).push_back(path);
             // The host warns of a settings file that is named but missing.
             if (const std::string settings = path + "config.txt"; isScene)
-                resources_.Scenes[file.entry.name] = {file.entry.name, path, project_.files.contains(settings) ? settings : ""};
+                resources_.Scenes[file.entry.name] = {file.entry.name, path,
+                                                      project_.files.contains(settings) ? settings : ""};
         }
 
         ResourcePackagesData packages;

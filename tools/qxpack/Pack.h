@@ -15,8 +15,8 @@ struct Job {
 };
 
 /// Turns a content project into an application package; the same input gives the same bytes. Templates and
-/// scenes may use the components that are registered. Throws an exception whose message names the file and the
-/// cause, and then leaves earlier output as it was. Main thread only.
+/// scenes may use the components that are registered. Throws an exception whose message names the file and
+/// the cause, and then leaves earlier output as it was. Main thread only.
 void Pack(const Job& job);
 
 }  // namespace qxpack

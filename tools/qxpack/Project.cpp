@@ -46,11 +46,13 @@ std::vector<std::string> List(const fs::path& folder) {
 void Add(Project& project, SourceFile file) {
     const std::string key = file.entry.path;
     if (const auto other = project.files.find(key); other != project.files.end())
-        throw FormatError(fmt::format("{}: it would be packed under the same name as {}", file.path, other->second.path));
+        throw FormatError(
+            fmt::format("{}: it would be packed under the same name as {}", file.path, other->second.path));
     project.files.emplace(key, std::move(file));
 }
 
-void AddTree(Project& project, const std::string& root, const std::string& folder, const std::string& bundle) {
+void AddTree(Project& project, const std::string& root, const std::string& folder,
+             const std::string& bundle) {
     for (const std::string& name : List(fs::path(root) / folder)) {
         const std::string path = folder + "/" + name;
         if (fs::is_directory(fs::path(root) / path))
@@ -67,7 +69,8 @@ void AddBundles(Project& project, const std::string& root) {
         if (!fs::is_directory(fs::path(root) / folder))
             throw FormatError(folder + ": it belongs to no bundle; move it into a folder");
         if (QXGAME::QXBoard::CompressTools::IsCompressFile(bundle))
-            throw FormatError(folder + ": a bundle with \".7z\" in its name would be taken for a compressed one");
+            throw FormatError(folder +
+                              ": a bundle with \".7z\" in its name would be taken for a compressed one");
         project.bundles[bundle] = {};
         AddTree(project, root, folder, bundle);
     }
@@ -89,7 +92,8 @@ void CheckLevelNames(const Project& project) {
     for (const auto& [key, file] : project.files) {
         if (file.entry.kind != engine::AssetKind::Scene)
             continue;
-        const auto [other, isNew] = seen.emplace(std::pair(file.bundle.empty(), engine::ToLower(file.entry.name)), file.path);
+        const auto [other, isNew] =
+            seen.emplace(std::pair(file.bundle.empty(), engine::ToLower(file.entry.name)), file.path);
         if (!isNew)
             throw FormatError(fmt::format("{}: it has the same level name as {}", file.path, other->second));
     }
@@ -115,8 +119,10 @@ void ReadPackage(Project& project, const std::string& name, const Json& paths) {
     std::vector<std::string>& assets = project.packages[name];
     for (const std::string& path : engine::ReadAs<std::vector<std::string>>(paths)) {
         const std::string key = engine::ToLower(path);
-        const auto file = project.files.find(key.ends_with(".lua") && !project.files.contains(key) ? key + ".txt" : key);
-        if (file == project.files.end() || file->second.bundle.empty() || file->second.entry.kind == engine::AssetKind::Scene)
+        const auto file =
+            project.files.find(key.ends_with(".lua") && !project.files.contains(key) ? key + ".txt" : key);
+        if (file == project.files.end() || file->second.bundle.empty() ||
+            file->second.entry.kind == engine::AssetKind::Scene)
             throw FormatError(fmt::format("\"{}\" is no asset of a bundle", path));
         assets.push_back(file->first);
     }

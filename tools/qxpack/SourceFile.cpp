@@ -21,12 +21,26 @@ constexpr std::string_view kScriptFolder = "assets/gameres/luaproj/";
 AssetKind KindOf(const std::string& extension) {
     using enum AssetKind;
     static const std::map<std::string_view, AssetKind> kinds{
-        {".png", Picture}, {".jpg", Picture}, {".jpeg", Picture}, {".spriteatlas", SpriteAtlas},
-        {".ttf", Font}, {".otf", Font}, {".ttc", Font},
-        {".wav", AudioClip}, {".ogg", AudioClip}, {".flac", AudioClip}, {".mp3", AudioClip},
-        {".mp4", VideoClip}, {".webm", VideoClip}, {".mov", VideoClip},
-        {".rendertexture", RenderTexture}, {".shader", Shader}, {".mat", Material},
-        {".controller", AnimatorController}, {".prefab", Template}, {".scene", Scene},
+        {".png", Picture},
+        {".jpg", Picture},
+        {".jpeg", Picture},
+        {".spriteatlas", SpriteAtlas},
+        {".ttf", Font},
+        {".otf", Font},
+        {".ttc", Font},
+        {".wav", AudioClip},
+        {".ogg", AudioClip},
+        {".flac", AudioClip},
+        {".mp3", AudioClip},
+        {".mp4", VideoClip},
+        {".webm", VideoClip},
+        {".mov", VideoClip},
+        {".rendertexture", RenderTexture},
+        {".shader", Shader},
+        {".mat", Material},
+        {".controller", AnimatorController},
+        {".prefab", Template},
+        {".scene", Scene},
     };
     const auto found = kinds.find(extension);
     return found != kinds.end() ? found->second : Text;
@@ -70,7 +84,8 @@ SourceFile SourceFile::Of(const std::string& projectFolder, const std::string& p
     if (entry.kind == AssetKind::Shader)
         entry.name = ShaderName(file.Read(), entry.name);
     if (!IsStorable(path) || !IsStorable(entry.name))
-        throw engine::FormatError(path + ": a name must be UTF-8, without backslashes and control characters");
+        throw engine::FormatError(path +
+                                  ": a name must be UTF-8, without backslashes and control characters");
     return file;
 }
 

@@ -51,13 +51,17 @@ void ZipFolder(const fs::path& folder, const fs::path& zipPath) {
 
 }  // namespace
 
-StagedOutput::StagedOutput(const std::string& target, Form form, std::string_view content, std::string_view landmark)
+StagedOutput::StagedOutput(const std::string& target, Form form, std::string_view content,
+                           std::string_view landmark)
     : target_(target), form_(form), content_(content) {
     if (fs::exists(target_) && fs::is_directory(target_) != (form == Form::Folder))
-        throw engine::IoError(fmt::format("{}: it is in the way, being {} folder", target, form == Form::Zip ? "a" : "no"));
+        throw engine::IoError(
+            fmt::format("{}: it is in the way, being {} folder", target, form == Form::Zip ? "a" : "no"));
     const fs::path replaced = form == Form::Folder ? target_ / content : target_;
-    if (form == Form::Folder && fs::exists(replaced) && !fs::is_empty(replaced) && !fs::exists(target_ / landmark))
-        throw engine::IoError(replaced.string() + ": it is no earlier output of qxpack, so it is not replaced");
+    if (form == Form::Folder && fs::exists(replaced) && !fs::is_empty(replaced) &&
+        !fs::exists(target_ / landmark))
+        throw engine::IoError(replaced.string() +
+                              ": it is no earlier output of qxpack, so it is not replaced");
     stage_ = replaced.string() + std::string(engine::kUnfinishedFileSuffix);
     fs::remove_all(stage_);
 }

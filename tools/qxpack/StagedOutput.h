@@ -14,8 +14,9 @@ class StagedOutput {
 public:
     enum class Form { Folder, Zip };
 
-    /// `content` is the one folder that is replaced: in a target folder, all else is left alone. `landmark` is a
-    /// file that every such output has, by which a folder that is something else is refused rather than lost.
+    /// `content` is the one folder that is replaced: in a target folder, all else is left alone. `landmark`
+    /// is a file that every such output has, by which a folder that is something else is refused rather than
+    /// lost.
     StagedOutput(const std::string& target, Form form, std::string_view content, std::string_view landmark);
     StagedOutput(const StagedOutput&) = delete;
     StagedOutput& operator=(const StagedOutput&) = delete;

@@ -34,9 +34,14 @@ int main(int argc, char** argv) {
     const auto notEmpty = [](const std::string& path) { return path.empty() ? "the path is empty" : ""; };
     qxpack::Job job;
     CLI::App commandLine("Packs a content project into an application package.", "qxpack");
-    commandLine.add_option("PROJECT", job.project, "The folder that holds project.json")->required()->check(notEmpty);
-    commandLine.add_option("OUT", job.out, "A folder, or a zip file when it ends in .zip")->required()->check(notEmpty);
-    commandLine.add_option("--server", job.server, "Also write DIR/AssetBundle/, all bundles, for a web server")
+    commandLine.add_option("PROJECT", job.project, "The folder that holds project.json")
+        ->required()
+        ->check(notEmpty);
+    commandLine.add_option("OUT", job.out, "A folder, or a zip file when it ends in .zip")
+        ->required()
+        ->check(notEmpty);
+    commandLine
+        .add_option("--server", job.server, "Also write DIR/AssetBundle/, all bundles, for a web server")
         ->option_text("DIR")
         ->check(notEmpty);
     try {

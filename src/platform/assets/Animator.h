@@ -12,7 +12,9 @@ class Animator final : public Component {
 public:
     /// May be null.
     const std::shared_ptr<AnimatorController>& Controller() const { return controller_; }
-    void SetController(std::shared_ptr<AnimatorController> controller) { controller_ = std::move(controller); }
+    void SetController(std::shared_ptr<AnimatorController> controller) {
+        controller_ = std::move(controller);
+    }
 
     void DeclareFields(Fields& fields) override;
 

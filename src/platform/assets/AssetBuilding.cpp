@@ -37,7 +37,8 @@ std::shared_ptr<Asset> BuildAtlas(const std::string& name, const Json& json, con
     for (const auto& [spriteName, box] : file.sprites) {
         if (box.size() != 4)
             throw FormatError(fmt::format("sprites: {}: expected [x, y, width, height]", spriteName));
-        sprites.push_back(std::make_shared<Sprite>(spriteName, texture, Rect{box[0], box[1], box[2], box[3]}));
+        sprites.push_back(
+            std::make_shared<Sprite>(spriteName, texture, Rect{box[0], box[1], box[2], box[3]}));
     }
     return std::make_shared<SpriteAtlas>(name, std::move(sprites));
 }
@@ -59,7 +60,8 @@ Vec4 ReadMaterialValue(const Json& json) {
     return {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-std::shared_ptr<Asset> BuildMaterial(const std::string& name, const Json& json, const AssetResolver& resolve) {
+std::shared_ptr<Asset> BuildMaterial(const std::string& name, const Json& json,
+                                     const AssetResolver& resolve) {
     RefuseUnknownKeys(json, {"shader", "values"});
     std::shared_ptr<Shader> shader;
     if (const Json* path = json.get_object().if_contains("shader"))
@@ -68,7 +70,8 @@ std::shared_ptr<Asset> BuildMaterial(const std::string& name, const Json& json, 
     if (const Json* values = json.get_object().if_contains("values")) {
         At("values", [&] {
             for (const auto& value : AsObject(*values))
-                material->SetVector(value.key(), At(value.key(), [&] { return ReadMaterialValue(value.value()); }));
+                material->SetVector(value.key(),
+                                    At(value.key(), [&] { return ReadMaterialValue(value.value()); }));
         });
     }
     return material;
@@ -87,18 +90,30 @@ std::shared_ptr<Asset> BuildFromBytes(const BundleEntry& entry, Bytes data, cons
     const auto json = [&] { return ParseJson(AsText(data)); };
     switch (entry.kind) {
         case AssetKind::Text:
-        case AssetKind::Scene: return std::make_shared<TextAsset>(name, std::move(data));
-        case AssetKind::Font: return std::make_shared<Font>(name, std::move(data));
-        case AssetKind::AudioClip: return std::make_shared<AudioClip>(name, std::move(data));
-        case AssetKind::VideoClip: return std::make_shared<VideoClip>(name, std::move(data));
-        case AssetKind::Shader: return std::make_shared<Shader>(name, std::string(WithoutByteOrderMark(AsText(data))));
-        case AssetKind::SpriteAtlas: return BuildAtlas(name, json(), resolve);
-        case AssetKind::RenderTexture: return BuildRenderTexture(name, json());
-        case AssetKind::Material: return BuildMaterial(name, json(), resolve);
-        case AssetKind::AnimatorController: return BuildController(name, json());
-        case AssetKind::Template: return BuildTemplate(name, AsText(data), resolve);
-        case AssetKind::MainManifest: return std::make_shared<MainManifest>(MainManifest::Parse(AsText(data)));
-        default: throw FormatError("it is of an unknown kind");
+        case AssetKind::Scene:
+            return std::make_shared<TextAsset>(name, std::move(data));
+        case AssetKind::Font:
+            return std::make_shared<Font>(name, std::move(data));
+        case AssetKind::AudioClip:
+            return std::make_shared<AudioClip>(name, std::move(data));
+        case AssetKind::VideoClip:
+            return std::make_shared<VideoClip>(name, std::move(data));
+        case AssetKind::Shader:
+            return std::make_shared<Shader>(name, std::string(WithoutByteOrderMark(AsText(data))));
+        case AssetKind::SpriteAtlas:
+            return BuildAtlas(name, json(), resolve);
+        case AssetKind::RenderTexture:
+            return BuildRenderTexture(name, json());
+        case AssetKind::Material:
+            return BuildMaterial(name, json(), resolve);
+        case AssetKind::AnimatorController:
+            return BuildController(name, json());
+        case AssetKind::Template:
+            return BuildTemplate(name, AsText(data), resolve);
+        case AssetKind::MainManifest:
+            return std::make_shared<MainManifest>(MainManifest::Parse(AsText(data)));
+        default:
+            throw FormatError("it is of an unknown kind");
     }
 }
 

@@ -15,8 +15,8 @@ using DecodedAsset = std::variant<Bytes, Picture>;
 /// The slow step, for any thread. Throws FormatError.
 DecodedAsset DecodeAsset(AssetKind kind, Bytes data);
 
-/// The step for the main thread. A scene comes out as its text, for BuildScene. Throws an Error that gives the
-/// place in the file.
+/// The step for the main thread. A scene comes out as its text, for BuildScene. Throws an Error that gives
+/// the place in the file.
 AssetList BuildAsset(const BundleEntry& entry, DecodedAsset decoded, const AssetResolver& resolve);
 
 }  // namespace engine

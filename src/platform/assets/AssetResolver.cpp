@@ -17,7 +17,8 @@ bool IsOfClass(const Asset& asset, const std::type_info& type) {
 
 }  // namespace
 
-std::shared_ptr<Asset> ResolveAs(const std::type_info& type, const std::string& path, const AssetResolver& resolve) {
+std::shared_ptr<Asset> ResolveAs(const std::type_info& type, const std::string& path,
+                                 const AssetResolver& resolve) {
     const AssetList assets = resolve(path);
     for (const std::shared_ptr<Asset>& asset : assets) {
         if (IsOfClass(*asset, type))

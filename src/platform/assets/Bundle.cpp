@@ -38,7 +38,8 @@ struct Bundle::Slot {
     bool isBeingBuilt = false;
 };
 
-Bundle::Bundle(std::shared_ptr<const BundleFile> file) : file_(std::move(file)), slots_(file_->Entries().size()) {
+Bundle::Bundle(std::shared_ptr<const BundleFile> file)
+    : file_(std::move(file)), slots_(file_->Entries().size()) {
     for (std::size_t index = 0; index < slots_.size(); ++index)
         indexByPath_.emplace(file_->Entries()[index].path, index);
 }
@@ -175,7 +176,8 @@ bool Bundle::Prepare(std::string_view path) {
         if (!slot || slot->IsLoaded() || !seen.insert(slot).second)
             continue;
         if (!slot->prepared.valid())
-            slot->prepared = RunInBackground([file = bundle->file_, at = index] { return ReadAndDecode(*file, at); });
+            slot->prepared =
+                RunInBackground([file = bundle->file_, at = index] { return ReadAndDecode(*file, at); });
         ready = ready && !IsUnderWay(slot->prepared);
         for (const std::string& reference : bundle->Entries()[index].references)
             pending.push_back(bundle->FindAnywhere(reference));

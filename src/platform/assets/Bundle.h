@@ -85,11 +85,12 @@ private:
     Place FindAnywhere(std::string_view path);
     AssetList LoadAt(std::size_t index);
 
-    /// Has the asset and all that it refers to decoded in the background. False while any of that is under way.
+    /// Has the asset and all that it refers to decoded in the background. False while any of that is under
+    /// way.
     bool Prepare(std::string_view path);
 
     std::shared_ptr<const BundleFile> file_;  ///< Null once it is unloaded.
-    std::vector<Slot> slots_;  ///< One for each entry.
+    std::vector<Slot> slots_;                 ///< One for each entry.
     std::unordered_map<std::string_view, std::size_t> indexByPath_;
 };
 

@@ -113,7 +113,8 @@ Bytes BundleFile::ReadRange(std::uint64_t offset, std::uint64_t size) const {
 
     Bytes data(size);
     for (std::size_t done = 0; done < size;) {
-        const ssize_t count = pread(descriptor_, data.data() + done, size - done, static_cast<off_t>(offset + done));
+        const ssize_t count =
+            pread(descriptor_, data.data() + done, size - done, static_cast<off_t>(offset + done));
         if (count > 0)
             done += count;
         else if (count == 0 || errno != EINTR)

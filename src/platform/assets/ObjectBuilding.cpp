@@ -56,7 +56,9 @@ private:
             for (const Json& component : ItemsOf(json, "components"))
                 AddComponent(object, component, place);
             for (const Json& child : ItemsOf(json, "children"))
-                children.emplace_back(World::Create(ReadMember<std::string>(child, "name", kUnnamed), object.Transform()), &child);
+                children.emplace_back(
+                    World::Create(ReadMember<std::string>(child, "name", kUnnamed), object.Transform()),
+                    &child);
         });
         for (const auto& [child, childJson] : children)
             Populate(*child, *childJson, path + "/" + child->Name());
@@ -80,7 +82,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Template> BuildTemplate(const std::string& name, std::string_view json, const AssetResolver& resolve) {
+std::shared_ptr<Template> BuildTemplate(const std::string& name, std::string_view json,
+                                        const AssetResolver& resolve) {
     const Json root = ParseJson(json);
     TreeBuilder builder;
     builder.AddRoot(root, name);

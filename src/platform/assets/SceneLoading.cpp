@@ -77,7 +77,8 @@ bool IsBuiltInScene(std::string_view name) {
 std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     for (const std::shared_ptr<Bundle>& bundle : Bundle::AllOpen()) {
         if (const BundleEntry* scene = bundle->FindNamed(AssetKind::Scene, name))
-            return NeverDestroyed<SceneQueue>().loads.emplace_back(std::make_shared<SceneLoad>(bundle, *scene, mode));
+            return NeverDestroyed<SceneQueue>().loads.emplace_back(
+                std::make_shared<SceneLoad>(bundle, *scene, mode));
     }
     LogError(fmt::format("the scene \"{}\" is neither built in nor in an open bundle", name));
     return nullptr;

@@ -23,7 +23,8 @@ bool IsBuiltInScene(std::string_view name);
 /// logged and changes nothing; its operation is done all the same.
 std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode);
 
-/// Adds the objects of the first scene, a built-in one, at once. Throws an Error when it is missing or corrupt.
+/// Adds the objects of the first scene, a built-in one, at once. Throws an Error when it is missing or
+/// corrupt.
 void LoadFirstScene();
 
 }  // namespace engine

@@ -14,8 +14,8 @@ class Shader final : public Asset {
 public:
     Shader(std::string name, std::string source) : Asset(std::move(name)), source_(std::move(source)) {}
 
-    /// The shader of that name, in any case: one that was loaded and still lives, or else one from an open bundle
-    /// or the built-in resource folder. Null when there is none.
+    /// The shader of that name, in any case: one that was loaded and still lives, or else one from an open
+    /// bundle or the built-in resource folder. Null when there is none.
     static std::shared_ptr<Shader> Find(std::string_view name);
 
     /// Lets Find give the shader for as long as it lives, also after its bundle has closed.

@@ -23,7 +23,8 @@ void RefuseUnknownKeys(const Json& json, const std::vector<std::string_view>& kn
     for (const auto& member : AsObject(json)) {
         const std::string_view key = member.key();
         if (std::ranges::find(known, key) == known.end())
-            throw FormatError(fmt::format("unknown field \"{}\" (there are: {})", key, fmt::join(known, ", ")));
+            throw FormatError(
+                fmt::format("unknown field \"{}\" (there are: {})", key, fmt::join(known, ", ")));
     }
 }
 

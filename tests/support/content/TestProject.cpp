@@ -22,7 +22,8 @@ TestProject& TestProject::File(std::string_view path, std::string_view content) 
 }
 
 TestProject& TestProject::Script(std::string_view module, std::string_view source) {
-    return File(fmt::format("Assets/GameRes/LuaProj/src/{}.lua", engine::ReplaceAll(module, ".", "/")), source);
+    return File(fmt::format("Assets/GameRes/LuaProj/src/{}.lua", engine::ReplaceAll(module, ".", "/")),
+                source);
 }
 
 TestProject& TestProject::Picture(std::string_view path, int width, int height, engine::Color color) {
@@ -34,7 +35,8 @@ TestProject& TestProject::Picture(std::string_view path, int width, int height, 
 }
 
 TestProject& TestProject::Describe(std::string_view version, std::string_view more) {
-    return File("project.json", fmt::format(R"({{"version": "{}"{}{}}})", version, more.empty() ? "" : ", ", more));
+    return File("project.json",
+                fmt::format(R"({{"version": "{}"{}{}}})", version, more.empty() ? "" : ", ", more));
 }
 
 TestProject& TestProject::Remove(std::string_view path) {

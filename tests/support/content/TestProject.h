@@ -13,8 +13,8 @@ namespace test {
 ///     project.Script("main", "print('hello')").Picture("Assets/GameRes/Ui/Red.png", 4, 4, {1, 0, 0, 1});
 ///     const std::string package = project.Pack();
 ///
-/// It starts with version 1.0.0 and an empty first scene. Register the components that its templates use before
-/// packing. It may be changed and packed again.
+/// It starts with version 1.0.0 and an empty first scene. Register the components that its templates use
+/// before packing. It may be changed and packed again.
 class TestProject {
 public:
     explicit TestProject(std::string_view name = "project");
