@@ -26,6 +26,7 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SndFile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+pkg_check_modules(Unibreak REQUIRED IMPORTED_TARGET libunibreak)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 find_library(LUA_CJSON_LIBRARY lua5.4-cjson REQUIRED)

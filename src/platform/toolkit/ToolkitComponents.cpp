@@ -6,12 +6,15 @@
 #include "platform/toolkit/canvas/RectClip.h"
 #include "platform/toolkit/graphics/Image.h"
 #include "platform/toolkit/graphics/RawImage.h"
+#include "platform/toolkit/text/InputField.h"
+#include "platform/toolkit/text/Text.h"
 
 namespace engine {
 
 void RegisterToolkitComponents() {
     RegisterComponents<Canvas, CanvasScaler, RectClip>();
     RegisterComponents<Graphic, Image, RawImage>();
+    RegisterComponents<Text, InputField>();
 }
 
 }  // namespace engine

@@ -27,4 +27,11 @@ Image& AddImage(const Component& parent, Rect rect, Color color) {
     return image;
 }
 
+Text& AddText(const Component& parent, Rect rect, std::string text, int fontSize) {
+    Text& label = *AddChild(parent, rect, "Text").AddComponent<Text>();
+    label.SetText(std::move(text));
+    label.SetFormat({.fontSize = fontSize});
+    return label;
+}
+
 }  // namespace test

@@ -5,6 +5,7 @@
 #include "platform/scene/World.h"
 #include "platform/toolkit/canvas/Canvas.h"
 #include "platform/toolkit/graphics/Image.h"
+#include "platform/toolkit/text/Text.h"
 
 // Short ways to put things on the screen.
 
@@ -17,5 +18,7 @@ engine::Canvas& MakeCanvas(int width, int height);
 engine::SceneObject& AddChild(const engine::Component& parent, engine::Rect rect, std::string name = "Child");
 
 engine::Image& AddImage(const engine::Component& parent, engine::Rect rect, engine::Color color = {});
+
+engine::Text& AddText(const engine::Component& parent, engine::Rect rect, std::string text, int fontSize);
 
 }  // namespace test

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <glm/common.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/scene/SceneObject.h"
@@ -20,6 +21,11 @@ Mat4 ScreenToLocal(const RectTransform& transform) {
     Mat4 toScreen = transform.LocalToWorld();
     toScreen[2] = {0, 0, 1, 0};
     return glm::inverse(toScreen);
+}
+
+Mat4 Snapped(Mat4 toScreen) {
+    toScreen[3] = glm::round(toScreen[3]);
+    return toScreen;
 }
 
 }  // namespace
@@ -104,7 +110,9 @@ void CanvasLayer::Add(Graphic& graphic, const Scope& scope, float canvasScale) {
             {graphic.builtTexture_, material, scope.clip, material ? scope.screenToCanvas : Mat4(1)});
 
     const int channels = material ? scope.canvas->ShaderChannels() : 0;
-    list_.Add(mesh, graphic.Transform().LocalToWorld(), channels & Canvas::kUv1, channels & Canvas::kUv2);
+    const Mat4& toScreen = graphic.Transform().LocalToWorld();
+    list_.Add(mesh, graphic.snapsToPixels_ ? Snapped(toScreen) : toScreen, channels & Canvas::kUv1,
+              channels & Canvas::kUv2);
 }
 
 }  // namespace engine

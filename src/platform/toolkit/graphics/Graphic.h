@@ -53,6 +53,9 @@ protected:
     /// For OnPopulateMesh: the scale factor of the canvas that the mesh is built for.
     float CanvasScale() const { return builtScale_; }
 
+    /// From now on, the mesh is drawn with its origin on the nearest corner of a pixel.
+    void SnapToPixels() { snapsToPixels_ = true; }
+
 private:
     friend class CanvasLayer;
 
@@ -62,6 +65,7 @@ private:
     Color color_;
     std::shared_ptr<Material> material_;
     bool raycastTarget_ = true;
+    bool snapsToPixels_ = false;
 
     Mesh mesh_;
     Rect builtRect_;
