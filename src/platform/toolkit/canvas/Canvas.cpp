@@ -61,7 +61,7 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::FitToScreen() {
-    if (!IsActiveAndEnabled() || !IsRoot())
+    if (!IsRoot())
         return;
     RectTransform& transform = Transform();
     const Ref<RectTransform> parent = transform.Parent();
