@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <utility>
 
-#include <boost/asio/post.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <fmt/core.h>
 
+#include "platform/assets/Background.h"
 #include "platform/assets/Texture.h"
 #include "platform/base/Errors.h"
 #include "platform/web/HttpClient.h"
@@ -51,10 +51,14 @@ struct WebExchange {
 
 namespace {
 
-/// Reads local files and decodes pictures, neither of which may hold up the frame or the HTTP thread.
-boost::asio::thread_pool& Workers() {
-    static boost::asio::thread_pool pool(2);
-    return pool;
+/// What the HTTP thread does with an answer. Decoding a picture would hold up the other transfers.
+std::function<void(HttpAnswer)> Conclusion(std::shared_ptr<WebExchange> exchange) {
+    if (exchange->handler == WebRequest::Handler::Memory)
+        return [exchange](HttpAnswer answer) { exchange->Conclude(std::move(answer)); };
+    return [exchange](HttpAnswer answer) {
+        PostToBackground(
+            [exchange, answer = std::move(answer)]() mutable { exchange->Conclude(std::move(answer)); });
+    };
 }
 
 }  // namespace
@@ -101,22 +105,18 @@ void WebRequest::SetUploadData(Bytes body) {
 void WebRequest::Send() {
     const HttpQuery& query = Unsent();
     sent_ = true;
-    // Made before the HTTP thread, which posts to it, so that it is stopped after it at exit.
-    boost::asio::thread_pool& workers = Workers();
     if (IsLocalAddress(query.url)) {
-        boost::asio::post(workers, [exchange = exchange_, url = query.url] {
+        PostToBackground([exchange = exchange_, url = query.url] {
             if (!exchange->cancelled)
                 exchange->Conclude(FetchLocal(url));
         });
         return;
     }
+    // Threads stop at exit in the reverse order of their start, and the HTTP thread posts to the background.
+    static std::once_flag backgroundStarted;
+    std::call_once(backgroundStarted, PostToBackground, [] {});
     try {
-        StartHttp(query, {exchange_, &exchange_->cancelled},
-                  [&workers, exchange = exchange_](HttpAnswer answer) {
-                      boost::asio::post(workers, [exchange, answer = std::move(answer)]() mutable {
-                          exchange->Conclude(std::move(answer));
-                      });
-                  });
+        StartHttp(query, {exchange_, &exchange_->cancelled}, Conclusion(exchange_));
     } catch (const engine::Error& error) {
         exchange_->Fail(Result::ConnectionError, error.what());
     }
@@ -129,6 +129,12 @@ void WebRequest::Abort() {
     std::exchange(exchange_, std::make_shared<WebExchange>())->cancelled = true;
     exchange_->Fail(Result::ConnectionError, "Request aborted");
     sent_ = true;
+}
+
+FrameTask WebRequest::Finished() const {
+    do {
+        co_await NextFrame();
+    } while (!IsDone());
 }
 
 WebRequest::Result WebRequest::Outcome() const {

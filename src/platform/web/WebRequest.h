@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/base/Bytes.h"
+#include "platform/scene/FrameTask.h"
 #include "platform/web/HttpClient.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ public:
 
     /// Ends a request that is not done yet with a connection error.
     void Abort();
+
+    /// Waits until it is done, and for at least one frame, so that what follows never depends on how quick
+    /// the other threads were. The request must outlive the task.
+    FrameTask Finished() const;
 
     bool IsDone() const { return Outcome() != Result::InProgress; }
     bool Succeeded() const { return Outcome() == Result::Success; }

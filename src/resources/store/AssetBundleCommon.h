@@ -9,8 +9,9 @@
 #include "platform/base/OrderedMap.h"
 
 namespace engine {
-class BundleManifest;
-class Transform;
+class Bundle;
+class MainManifest;
+class RectTransform;
 }  // namespace engine
 
 namespace QXGAME::QXBoard {
@@ -70,11 +71,15 @@ public:
     /// Whether the name is valid and the store holds a file of that name.
     static bool IsBundleInStore(const std::string& name);
 
-    /// Null when the file is missing or is no main manifest.
-    static std::shared_ptr<engine::BundleManifest> LoadMainManifest();
-    static std::shared_ptr<engine::BundleManifest> LoadMainManifestByPath(const std::string& full_name);
+    /// Tries each of kBundleOffsets. Null when the file is missing or is no bundle.
+    static std::shared_ptr<engine::Bundle> OpenBundleFile(const std::string& path);
 
-    /// Never null: a file that is missing or cannot be read, deciphered or parsed gives empty data.
+    /// Null when the file is missing or is no main manifest.
+    static std::shared_ptr<engine::MainManifest> LoadMainManifest();
+    static std::shared_ptr<engine::MainManifest> LoadMainManifestByPath(const std::string& full_name);
+
+    /// Never null. A missing file gives empty data, and so does, with an entry in the log, one that cannot be
+    /// read, deciphered or parsed, or whose version is none.
     static std::shared_ptr<ResourceManifest> LoadResourcesManifest();
     static std::shared_ptr<ResourceManifest> LoadResourcesManifestByPath(const std::string& fullName);
     static std::shared_ptr<ResourcePackages> LoadResourcePackages();
@@ -85,8 +90,8 @@ public:
     /// up empty when one of the three pointers is null.
     static void CompareAndCalcDifferenceFiles(std::vector<std::string>& downloadFiles,
                                               std::vector<std::string>& deleteFiles,
-                                              const engine::BundleManifest* oldManifest,
-                                              const engine::BundleManifest* newManifest,
+                                              const engine::MainManifest* oldManifest,
+                                              const engine::MainManifest* newManifest,
                                               const ResourceManifest& oldResourcesManifest,
                                               const ResourceManifest* newResourcesManifest,
                                               CompareMode compareMode);
@@ -107,7 +112,7 @@ public:
     static std::string CovertCommonPath(std::string_view path);
 
     /// The names from the root down to the transform, joined with "/".
-    static std::string CalcTransformHierarchyPath(const engine::Transform& trans);
+    static std::string CalcTransformHierarchyPath(const engine::RectTransform& trans);
 };
 
 }  // namespace QXGAME::QXBoard

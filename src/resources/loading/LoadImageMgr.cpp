@@ -1,0 +1,75 @@
+#include "resources/loading/LoadImageMgr.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "core/Platform.h"
+#include "core/crypto/EncryptMD5Tools.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
+#include "platform/base/TypeName.h"
+#include "platform/web/WebRequest.h"
+
+namespace QXGAME::QXBoard {
+
+using namespace engine;
+
+namespace {
+
+std::string CacheFileOf(const std::string& url) {
+    return fmt::format("{0}/{1}.png", LoadImageMgr::GetLocalPath(),
+                       EncryptMD5Tools::Encrypt(url, EncryptMD5Tools::Encoding::UTF8, false));
+}
+
+}  // namespace
+
+FrameTask LoadImageMgr::LoadImage(std::string url, LoadedCallback loadEnd) {
+    const auto known = imageDic.find(url);
+    TexturePtr texture = known != imageDic.end() && engine::IsAlive(known->second) ? known->second : nullptr;
+    const Callback<void(bool, TexturePtr)> keep = [&texture](bool, TexturePtr arrived) { texture = arrived; };
+
+    if (!texture) {
+        const std::string file = CacheFileOf(url);
+        if (FileExists(file))
+            co_await DownloadImage("file://" + file, keep);
+    }
+    if (!texture) {
+        co_await DownloadImage(url, keep);
+        if (!texture)
+            co_return;
+        // Before the caller gets it, who may change or destroy it.
+        Save2LocalPath(url, texture);
+    }
+    if (TexturePtr& entry = imageDic[url]; !engine::IsAlive(entry))
+        entry = texture;
+    if (loadEnd)
+        loadEnd(texture);
+}
+
+FrameTask LoadImageMgr::DownloadImage(std::string url, Callback<void(bool, TexturePtr)> downloadEnd) {
+    WebRequest request(url, WebRequest::Handler::Texture);
+    request.Send();
+    co_await request.Finished();
+    downloadEnd(request.Succeeded(), request.GetTexture());
+    if (!request.Succeeded())
+        LogInfo(request.Error());
+}
+
+void LoadImageMgr::Save2LocalPath(const std::string& url, const TexturePtr& texture) {
+    try {
+        WriteFileAtomically(CacheFileOf(url), Require(texture).Pixels().EncodePng());
+    } catch (const std::exception& error) {
+        LogError(ShortTypeName(typeid(error)) + ": " + error.what());
+    }
+}
+
+std::string LoadImageMgr::GetLocalPath() {
+    const std::string folder = Platform::PERSISTENT_DATA_PATH() + "/pics";
+    // Pictures still load without the folder; the failure shows when one is saved.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder;
+}
+
+}  // namespace QXGAME::QXBoard

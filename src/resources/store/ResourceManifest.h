@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "resources/store/ResourceManifestData.h"
+
+namespace QXGAME::QXBoard {
+
+/// The description of the bundles, with indexes that say which of them hold an asset or a scene. Names and
+/// paths are matched exactly. Pointers into it are good until it is loaded again.
+class ResourceManifest {
+public:
+    ResourceManifestData Data;
+
+    /// False, with Data unchanged, for a file that is missing or blank, or whose JSON does not parse (which
+    /// is logged). Throws for one that cannot be read or deciphered.
+    bool Load(const std::string& fileName);
+
+    /// Rebuilds the indexes from Data.
+    void Build();
+
+    /// Writes Data as plain JSON, not enciphered.
+    bool Save(const std::string& fileName) const;
+
+    const ResourceManifestData::AssetBundle* Find(const std::string& assetBundleName) const;
+    const ResourceManifestData::Scene* FindScene(const std::string& sceneName) const;
+
+    /// The bundles that hold the asset, in the manifest's order.
+    std::optional<std::vector<std::string>> GetAllAssetBundleName(const std::string& asset) const;
+
+    /// The first bundle that holds the scene.
+    std::optional<std::string> GetABNameByScene(const std::string& scenePath) const;
+    std::optional<std::string> GetABNameByLevelName(const std::string& sceneName) const;
+
+    /// The bundles that ship in the application package, in the manifest's order.
+    std::vector<std::string> NativeBundles() const;
+
+    /// Start-up bundles count as permanent.
+    bool IsPermanent(const std::string& assetbundlename) const;
+
+    /// Both are 0 for an unknown bundle.
+    std::int64_t GetAssetBundleSize(const std::string& assetBunleName) const;
+    std::int64_t GetAssetBundleCompressSize(const std::string& assetBunleName) const;
+
+private:
+    std::unordered_map<std::string, std::vector<std::string>> Assets;
+    std::unordered_map<std::string, std::string> Scenes;
+};
+
+}  // namespace QXGAME::QXBoard
