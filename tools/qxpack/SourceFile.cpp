@@ -8,7 +8,6 @@
 #include "core/crypto/AESEncryptTool.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
-#include "platform/base/Json.h"
 #include "platform/base/Strings.h"
 
 namespace qxpack {
@@ -46,14 +45,9 @@ AssetKind KindOf(const std::string& extension) {
     return found != kinds.end() ? found->second : Text;
 }
 
-/// Names are stored in JSON, which takes only UTF-8, and the host reads a backslash as a slash.
-bool IsStorable(std::string_view name) {
-    try {
-        engine::ParseJson(engine::WriteJson(engine::Json(name)));
-    } catch (const engine::FormatError&) {
-        return false;
-    }
-    return std::ranges::none_of(name, [](unsigned char byte) { return byte < ' ' || byte == '\\'; });
+/// The host reads a backslash as a slash, and a control character has no place in a web address.
+bool IsPortable(std::string_view path) {
+    return std::ranges::none_of(path, [](unsigned char byte) { return byte < ' ' || byte == '\\'; });
 }
 
 std::string ShaderName(const engine::Bytes& source, const std::string& fallback) {
@@ -67,6 +61,8 @@ std::string ShaderName(const engine::Bytes& source, const std::string& fallback)
 }  // namespace
 
 SourceFile SourceFile::Of(const std::string& projectFolder, const std::string& path, std::string bundle) {
+    if (!IsPortable(path))
+        throw engine::FormatError(path + ": a name must not hold a backslash or a control character");
     SourceFile file{.path = path, .diskPath = projectFolder + "/" + path, .bundle = std::move(bundle)};
     engine::BundleEntry& entry = file.entry;
     entry.path = engine::ToLower(path);
@@ -83,9 +79,6 @@ SourceFile SourceFile::Of(const std::string& projectFolder, const std::string& p
 
     if (entry.kind == AssetKind::Shader)
         entry.name = ShaderName(file.Read(), entry.name);
-    if (!IsStorable(path) || !IsStorable(entry.name))
-        throw engine::FormatError(path +
-                                  ": a name must be UTF-8, without backslashes and control characters");
     return file;
 }
 

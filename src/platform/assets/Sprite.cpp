@@ -32,4 +32,8 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     return found != sprites_.end() ? *found : nullptr;
 }
 
+void SpriteAtlas::OnDestroyed() {
+    std::ranges::for_each(sprites_, &Asset::MarkDestroyed);
+}
+
 }  // namespace engine

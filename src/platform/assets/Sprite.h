@@ -33,7 +33,7 @@ private:
     Rect uvArea_;
 };
 
-/// Named sprites that share a texture.
+/// Named sprites that share a texture. They are destroyed with the atlas.
 class SpriteAtlas final : public Asset {
 public:
     SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
@@ -45,6 +45,8 @@ public:
     std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
 
 private:
+    void OnDestroyed() override;
+
     std::vector<std::shared_ptr<Sprite>> sprites_;
 };
 
