@@ -55,7 +55,7 @@ int PushResults(lua_State* lua, R&& result) {
 }
 
 template <class R, class F, class First, class... Others>
-R CallOn(F function, First& object, Others&&... others) {
+R CallOn(F function, First&& object, Others&&... others) {
     return (object.*function)(static_cast<Others&&>(others)...);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/lua/State.h"
+
+namespace bindings {
+
+void BindBaseChart(engine::lua::State& state);
+void BindLineChart(engine::lua::State& state);
+
+}  // namespace bindings
