@@ -12,6 +12,7 @@
 #include "platform/base/Bytes.h"
 #include "platform/base/Callback.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/scene/FrameTask.h"
 
 namespace QXGAME::QXBoard {
 
@@ -64,6 +65,10 @@ public:
         const std::string& srcFolder, const std::string& destFolder, Names ignoreExtensions = {},
         Names ignoreFolders = {}, bool isCover = false,
         const engine::Callback<void(const std::string&)>& callbackNotify = {});
+
+    /// Fetches any address that a web request takes, and writes what arrives unless that is empty. A failure
+    /// is a warning; with `force` the task tries again until it succeeds.
+    static engine::FrameTask CopyStreamingAssetsToFile(std::string src, std::string dest, bool force = false);
 
     // Deleting.
 
