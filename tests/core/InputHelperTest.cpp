@@ -45,7 +45,7 @@ TEST(InputHelper, BadAndExplodingPatternsAreErrors) {
     const auto hitsTheLimit = testing::ThrowsMessage<engine::RangeError>(testing::HasSubstr("match limit"));
     EXPECT_THAT([] { InputHelper::Success(std::string(60, 'a') + "!", "^(a|a?)+$"); }, hitsTheLimit);
     // Cheap at each starting position, but there are a million of them.
-    EXPECT_THAT([] { InputHelper::CheckEmailFormat(std::string(1'000'000, 'a') + "@"); }, hitsTheLimit);
+    EXPECT_THAT([] { InputHelper::CheckEmailFormat(std::string(1'000'000, 'a') + "@."); }, hitsTheLimit);
 }
 
 }  // namespace

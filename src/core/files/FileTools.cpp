@@ -45,6 +45,14 @@ void FileTools::WriteJsonText(const std::string& fileName, std::string_view json
     engine::WriteFileAtomically(fileName, engine::AsBytes(std::string(engine::kByteOrderMark).append(json)));
 }
 
+void FileTools::CreateAssetbundleFile(const std::string& path, engine::ByteView bytes, std::size_t length) {
+    if (length > bytes.size())
+        throw engine::ArgumentError("the length exceeds the bytes to write");
+    engine::AtomicFileWriter file(path);
+    file.Write(bytes.first(length));
+    file.Commit();
+}
+
 void FileTools::DeleteFile(const std::string& path, const std::string& name) {
     const std::string file = path + name;
     engine::CheckPath(file);

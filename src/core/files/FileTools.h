@@ -121,6 +121,12 @@ public:
 
 private:
     static void WriteJsonText(const std::string& fileName, std::string_view json);
+
+    /// Like WriteBytesToFile, but creates no folder and throws.
+    static void CreateAssetbundleFile(const std::string& path, engine::ByteView bytes, std::size_t length);
+
+    /// Instantiates the first asset of the bundle `path`/`name`, which must be a template.
+    static engine::FrameTask LoadAssetbundleFromLocal(std::string path, std::string name);
 };
 
 }  // namespace QXGAME::QXBoard

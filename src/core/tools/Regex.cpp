@@ -47,7 +47,7 @@ std::string TranslateToken(std::string_view token, bool inClass) {
     if (!inClass && (token == "\\b" || token == "\\B"))
         return fmt::format("(?{0}(?<=[{1}])(?![{1}])|(?<![{1}])(?=[{1}]))", token == "\\b" ? ':' : '!',
                            kWord);
-    if (token.starts_with("\\u"))
+    if (token.starts_with("\\u") && token.size() == 6)
         return fmt::format("\\x{{{}}}", token.substr(2));
     return std::string(token);
 }
