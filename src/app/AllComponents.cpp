@@ -1,5 +1,6 @@
 #include "app/AllComponents.h"
 
+#include "core/CoreComponents.h"
 #include "platform/assets/AssetsComponents.h"
 #include "resources/ResourcesComponents.h"
 
@@ -7,6 +8,7 @@ namespace QXGAME::QXBoard {
 
 void RegisterAllComponents() {
     engine::RegisterAssetsComponents();
+    RegisterCoreComponents();
     RegisterResourcesComponents();
 }
 

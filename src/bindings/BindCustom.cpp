@@ -33,9 +33,9 @@ std::vector<Entry> BindCustom::GetBindList() {
 
         // BindQXGameCircleScrollView,
 
-        // BindGameDataUtils,
-        // BindInputHelper,
-        // BindBaseResult,
+        BindGameDataUtils,
+        BindInputHelper,
+        BindBaseResult,
 
         // BindSoundManagerAccessor,
         // BindSoundManager,
@@ -58,14 +58,14 @@ std::vector<Entry> BindCustom::GetBindList() {
         // BindGameObjectPoolManagerAccessor,
         // BindGameObjectPool,
 
-        // BindQXGameLog,
-        // BindTimeTools,
-        // BindTimeTickTools,
-        // BindByteTools,
-        // BindFileTools,
-        // BindRandomTools,
-        // BindNetworkTools,
-        // BindAESEncryptTool,
+        BindQXGameLog,
+        BindTimeTools,
+        BindTimeTickTools,
+        BindByteTools,
+        BindFileTools,
+        BindRandomTools,
+        BindNetworkTools,
+        BindAESEncryptTool,
 
         // BindEventPenetrate,
         // BindQXGuideMask,
