@@ -21,6 +21,9 @@ constexpr std::size_t kMemoryLimit = std::size_t{1} << 30;
 /// Lua limits nested calls per thread, which does not bound callbacks that are raised from coroutines.
 constexpr std::uintptr_t kNativeStackLimit = std::uintptr_t{3} << 20;
 
+/// Where on the native stack the calls into Lua that are running began, in whichever state.
+std::uintptr_t outermostFrame = 0;
+
 int AddTraceback(lua_State* lua) {
     luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
     return 1;
@@ -99,15 +102,15 @@ bool State::Protect(Body body) {
 
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const std::uintptr_t outerFrame =
-        std::exchange(outermostFrame_, outermostFrame_ ? outermostFrame_ : frame);
+        std::exchange(outermostFrame, outermostFrame ? outermostFrame : frame);
     const Body* outerBody = std::exchange(pendingBody_, &body);
     const int top = lua_gettop(lua_);
     const ScopeExit restore([&] {
-        outermostFrame_ = outerFrame;
+        outermostFrame = outerFrame;
         pendingBody_ = outerBody;
         lua_settop(lua_, top);
     });
-    if (outermostFrame_ - frame > kNativeStackLimit || !lua_checkstack(lua_, 2)) {
+    if (outermostFrame - frame > kNativeStackLimit || !lua_checkstack(lua_, 2)) {
         LogError("stack overflow in a call into Lua");
         return false;
     }

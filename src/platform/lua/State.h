@@ -89,7 +89,6 @@ private:
     std::unique_ptr<Registry> registry_;
     bool closed_ = false;
     const Body* pendingBody_ = nullptr;
-    std::uintptr_t outermostFrame_ = 0;
     std::string warning_;
 };
 
