@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "platform/assets/AssetsComponents.h"
 #include "resources/ResourcesComponents.h"
+#include "script/ScriptComponents.h"
 
 namespace QXGAME::QXBoard {
 
@@ -10,6 +11,7 @@ void RegisterAllComponents() {
     engine::RegisterAssetsComponents();
     RegisterCoreComponents();
     RegisterResourcesComponents();
+    RegisterScriptComponents();
 }
 
 }  // namespace QXGAME::QXBoard

@@ -101,8 +101,7 @@ bool State::Protect(Body body) {
     const std::shared_ptr<State> running = shared_from_this();
 
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    const std::uintptr_t outerFrame =
-        std::exchange(outermostFrame, outermostFrame ? outermostFrame : frame);
+    const std::uintptr_t outerFrame = std::exchange(outermostFrame, outermostFrame ? outermostFrame : frame);
     const Body* outerBody = std::exchange(pendingBody_, &body);
     const int top = lua_gettop(lua_);
     const ScopeExit restore([&] {
