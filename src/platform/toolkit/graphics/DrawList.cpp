@@ -28,19 +28,22 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toScreen, bool withUv1, bool wi
         for (const Vertex& vertex : mesh.Vertices())
             extras_.push_back({withUv1 ? Vec2(vertex.uv1) : Vec2(0), withUv2 ? Vec2(vertex.uv2) : Vec2(0)});
     }
-    AddIndices(mesh.Indices(), first);
+    for (const std::uint32_t index : mesh.Indices())
+        indices_.push_back(static_cast<std::uint32_t>(first + index));
+    Extend();
 }
 
-void DrawList::Add(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices) {
-    const std::size_t first = vertices_.size();
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    AddIndices(indices, first);
+void DrawList::AddTriangles(std::span<const ScreenVertex> vertices) {
+    for (const ScreenVertex& vertex : vertices) {
+        indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
+        vertices_.push_back(vertex);
+    }
+    Extend();
 }
 
-void DrawList::AddIndices(std::span<const std::uint32_t> indices, std::size_t firstVertex) {
-    for (const std::uint32_t index : indices)
-        indices_.push_back(static_cast<std::uint32_t>(firstVertex + index));
-    batches_.back().indexCount += static_cast<std::uint32_t>(indices.size());
+void DrawList::Extend() {
+    Batch& batch = batches_.back();
+    batch.indexCount = static_cast<std::uint32_t>(indices_.size()) - batch.firstIndex;
     if (!extras_.empty())
         extras_.resize(vertices_.size());
 }

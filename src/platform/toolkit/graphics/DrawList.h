@@ -64,8 +64,8 @@ public:
     /// Needs a state. The texture-coordinate sets 1 and 2 are zero unless they are asked for.
     void Add(const Mesh& mesh, const Mat4& toScreen, bool withUv1 = false, bool withUv2 = false);
 
-    /// For triangles that are on the screen already. Their indices count from the first of `vertices`.
-    void Add(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices);
+    /// Needs a state. Three vertices for each triangle.
+    void AddTriangles(std::span<const ScreenVertex> vertices);
 
     std::span<const ScreenVertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
@@ -78,7 +78,8 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
 private:
-    void AddIndices(std::span<const std::uint32_t> indices, std::size_t firstVertex);
+    /// Takes what was just appended into the last batch.
+    void Extend();
 
     std::vector<ScreenVertex> vertices_;
     std::vector<ExtraChannels> extras_;
