@@ -14,7 +14,7 @@ void BindAll(engine::lua::State& state) {
     BindTween(state);
     BindAssets(state);
 
-    // BindGraphics(state);
+    BindGraphics(state);
 
     // BindText(state);
 

@@ -67,8 +67,8 @@ std::vector<Entry> BindCustom::GetBindList() {
         BindNetworkTools,
         BindAESEncryptTool,
 
-        // BindEventPenetrate,
-        // BindQXGuideMask,
+        BindEventPenetrate,
+        BindQXGuideMask,
 
         // BindSDKManagerAccessor,
         // BindSDKManager,
@@ -96,8 +96,8 @@ std::vector<Entry> BindCustom::GetBindList() {
 
         // BindUIPointerOtherAreaCall,
 
-        // BindBaseChart,
-        // BindLineChart,
+        BindChartBase,
+        BindLineChart,
     };
     // clang-format on
 }

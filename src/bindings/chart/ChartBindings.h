@@ -4,7 +4,7 @@
 
 namespace bindings {
 
-void BindBaseChart(engine::lua::State& state);
+void BindChartBase(engine::lua::State& state);
 void BindLineChart(engine::lua::State& state);
 
 }  // namespace bindings
