@@ -20,7 +20,7 @@ void BindAll(engine::lua::State& state) {
 
     // BindInteraction(state);
 
-    // BindAudio(state);
+    BindAudio(state);
 
     for (const Entry entry : BindCustom::GetBindList())
         entry(state);

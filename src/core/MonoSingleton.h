@@ -7,8 +7,8 @@ namespace QXGAME::QXBoard {
 
 /// The base of the managers that live on a scene object. Nothing keeps a second T from existing; the one that
 /// was found first stays the instance until it is destroyed or the application quits.
-template <class T>
-class MonoSingleton : public engine::Component {
+template <class T, class Base = engine::Component>
+class MonoSingleton : public Base {
 public:
     /// The T on an active object, left where it is, or else a new one on an object of its own that is kept
     /// across scenes. Nothing once the application has stopped playing.

@@ -1,15 +1,24 @@
 #include "ui/UiComponents.h"
 
 #include "platform/scene/ComponentType.h"
+#include "ui/adaptation/CanvasAdapter.h"
+#include "ui/adaptation/PanelAdapter.h"
 #include "ui/chart/LineChart.h"
 #include "ui/guide/GuideMask.h"
 #include "ui/guide/QXGuideMask.h"
 #include "ui/logviewer/LogViewer.h"
 #include "ui/logviewer/ReporterGUI.h"
+#include "ui/panels/FaceManager.h"
+#include "ui/panels/LuaFaceManager.h"
+#include "ui/pools/GameObjectPoolManager.h"
+#include "ui/sound/SoundManager.h"
 
 namespace QXGAME::QXBoard {
 
 void RegisterUiComponents() {
+    engine::RegisterComponents<FaceBase, LuaFaceBase, FaceManager, LuaFaceManager>();
+    engine::RegisterComponents<CanvasAdapter, PanelAdapter>();
+    engine::RegisterComponents<GameObjectPoolManager, SoundManager>();
     engine::RegisterComponents<Chart::ChartBase, Chart::LineChart>();
     engine::RegisterComponents<EventPenetrate, GuideMask, QXGuideMask>();
     engine::RegisterComponents<LogViewer, ReporterGUI>();
