@@ -5,6 +5,13 @@
 #include "platform/toolkit/ToolkitComponents.h"
 #include "resources/ResourcesComponents.h"
 #include "script/ScriptComponents.h"
+#include "app/startup/GameLoading.h"
+#include "app/startup/Main.h"
+#include "app/startup/NoticeBoxPanel.h"
+#include "platform/assets/AssetsComponents.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/toolkit/ToolkitComponents.h"
+#include "resources/ResourcesComponents.h"
 #include "ui/UiComponents.h"
 
 namespace QXGAME::QXBoard {
@@ -16,6 +23,10 @@ void RegisterAllComponents() {
     RegisterResourcesComponents();
     RegisterScriptComponents();
     RegisterUiComponents();
+    engine::RegisterAudioComponents();
+    RegisterResourcesComponents();
+    RegisterUiComponents();
+    engine::RegisterComponents<GameLoading, Main, NoticeBoxPanel>();
 }
 
 }  // namespace QXGAME::QXBoard

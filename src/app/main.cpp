@@ -1,0 +1,70 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <utility>
+
+#include "app/CommandLine.h"
+#include "app/Host.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/base/Log.h"
+#include "platform/base/ScopeExit.h"
+#include "platform/render/Display.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Clock.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Screen.h"
+
+using namespace engine;
+using namespace QXGAME::QXBoard;
+
+namespace {
+
+void RunFrames(Display& display, std::optional<std::int64_t> limit) {
+    using namespace std::chrono;
+    auto last = steady_clock::now();
+    while (!Application::ExitStatus() && Clock::FrameCount() != limit) {
+        display.PollEvents();
+        const auto now = steady_clock::now();
+        const duration<float> elapsed = now - std::exchange(last, now);
+        if (Application::IsPaused()) {
+            std::this_thread::sleep_for(50ms);
+            continue;
+        }
+        FrameLoop::Step(elapsed.count());
+        display.Present();
+    }
+}
+
+int Play(const CommandLine& options) {
+    // The display outlasts the scene, whose last hooks may still use it.
+    std::unique_ptr<Display> display;
+    const ScopeExit shutDown([] { FrameLoop::Shutdown(); });
+
+    Screen::SetSize(options.size.x, options.size.y);
+    Screen::SetSafeArea(options.safeArea);
+    StartHost(options.package, options.dataFolder);
+
+    display = options.headless ? Display::OpenHeadless() : Display::OpenWindow("QXBoard", options.size);
+    if (!options.headless && !AudioDevice::OpenSpeakers())
+        LogInfo("There is no sound device; playing in silence.");
+
+    RunFrames(*display, options.frames);
+    if (options.screenshot)
+        display->SaveScreenshot(*options.screenshot);
+    return Application::ExitStatus().value_or(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A peer that hangs up and a file that cannot grow are errors to report, not reasons to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    int status = 1;
+    RunLoggingErrors([&] {
+        const auto options = CommandLine::Parse(argc, argv);
+        status = options ? Play(*options) : 0;
+    });
+    return status;
+}
