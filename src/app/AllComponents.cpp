@@ -1,17 +1,14 @@
 #include "app/AllComponents.h"
 
-#include "core/CoreComponents.h"
-#include "platform/assets/AssetsComponents.h"
-#include "platform/toolkit/ToolkitComponents.h"
-#include "resources/ResourcesComponents.h"
-#include "script/ScriptComponents.h"
 #include "app/startup/GameLoading.h"
 #include "app/startup/Main.h"
 #include "app/startup/NoticeBoxPanel.h"
+#include "core/CoreComponents.h"
 #include "platform/assets/AssetsComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/toolkit/ToolkitComponents.h"
 #include "resources/ResourcesComponents.h"
+#include "script/ScriptComponents.h"
 #include "ui/UiComponents.h"
 
 namespace QXGAME::QXBoard {
@@ -19,12 +16,10 @@ namespace QXGAME::QXBoard {
 void RegisterAllComponents() {
     engine::RegisterAssetsComponents();
     engine::RegisterToolkitComponents();
+    engine::RegisterAudioComponents();
     RegisterCoreComponents();
     RegisterResourcesComponents();
     RegisterScriptComponents();
-    RegisterUiComponents();
-    engine::RegisterAudioComponents();
-    RegisterResourcesComponents();
     RegisterUiComponents();
     engine::RegisterComponents<GameLoading, Main, NoticeBoxPanel>();
 }

@@ -4,12 +4,14 @@
 
 #include "app/AllComponents.h"
 #include "app/startup/Main.h"
+#include "bindings/BindAll.h"
 #include "platform/assets/BuiltInContent.h"
 #include "platform/assets/Package.h"
 #include "platform/assets/SceneLoading.h"
 #include "platform/base/Errors.h"
 #include "platform/scene/Application.h"
 #include "resources/store/AssetBundleManager.h"
+#include "script/LuaStateManager.h"
 
 namespace QXGAME::QXBoard {
 
@@ -26,6 +28,7 @@ void StartHost(const std::string& packagePath, const std::string& dataFolder) {
         throw IoError(dataFolder + ": cannot serve as the data folder: " + error.message());
 
     RegisterAllComponents();
+    LuaStateManager::SetBinder(&bindings::BindAll);
     AssetBundleManager::SetRelaunchCallback(&Main::RunLua);
     LoadFirstScene();
 }

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Host.h"
+#include "platform/assets/Background.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScopeExit.h"
@@ -19,10 +20,10 @@ using namespace QXGAME::QXBoard;
 
 namespace {
 
-void RunFrames(Display& display, std::optional<std::int64_t> limit) {
+void RunFrames(Display& display, const CommandLine& options) {
     using namespace std::chrono;
     auto last = steady_clock::now();
-    while (!Application::ExitStatus() && Clock::FrameCount() != limit) {
+    while (!Application::ExitStatus() && Clock::FrameCount() != options.frames) {
         display.PollEvents();
         const auto now = steady_clock::now();
         const duration<float> elapsed = now - std::exchange(last, now);
@@ -32,6 +33,10 @@ void RunFrames(Display& display, std::optional<std::int64_t> limit) {
         }
         FrameLoop::Step(elapsed.count());
         display.Present();
+        // Frames that draw nothing would race by in their thousands while one file is read, and a number of
+        // frames would say nothing about how far the application has come.
+        if (options.headless)
+            WaitForBackground(16ms);
     }
 }
 
@@ -48,7 +53,7 @@ int Play(const CommandLine& options) {
     if (!options.headless && !AudioDevice::OpenSpeakers())
         LogInfo("There is no sound device; playing in silence.");
 
-    RunFrames(*display, options.frames);
+    RunFrames(*display, options);
     if (options.screenshot)
         display->SaveScreenshot(*options.screenshot);
     return Application::ExitStatus().value_or(0);

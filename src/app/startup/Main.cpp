@@ -3,6 +3,7 @@
 #include "app/startup/GameLoading.h"
 #include "resources/loading/LoadImageMgr.h"
 #include "resources/store/AssetBundleManager.h"
+#include "script/SluaEngine.h"
 #include "ui/panels/LuaFaceManager.h"
 #include "ui/pools/GameObjectPoolManager.h"
 #include "ui/sound/SoundManager.h"
@@ -28,4 +29,6 @@ void Main::DoCheckInternet() {
     });
 }
 
-void Main::RunLua() {}
+void Main::RunLua() {
+    SluaEngine::Instance()->Launch();
+}
