@@ -6,7 +6,7 @@ namespace engine::lua {
 namespace {
 
 bool IsUserdata(lua_State* lua) {
-    return lua_type(lua, 1) == LUA_TUSERDATA;
+    return lua_isuserdata(lua, 1);
 }
 
 bool IsNativeFunction(lua_State* lua) {
