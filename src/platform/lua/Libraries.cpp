@@ -1,5 +1,7 @@
 #include "platform/lua/Libraries.h"
 
+#include "platform/lua/pb/Protobuf.h"
+
 extern "C" int luaopen_cjson(lua_State* lua);
 
 namespace engine::lua {
@@ -75,6 +77,7 @@ void OpenLibraries(lua_State* lua, lua_CFunction searcher) {
     lua_pushcfunction(lua, luaopen_cjson);
     lua_setfield(lua, -2, "cjson");
     lua_pop(lua, 1);
+    PreloadProtobuf(lua);
 }
 
 }  // namespace engine::lua
