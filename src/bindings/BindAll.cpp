@@ -18,7 +18,7 @@ void BindAll(engine::lua::State& state) {
 
     // BindText(state);
 
-    // BindInteraction(state);
+    BindInteraction(state);
 
     BindAudio(state);
 

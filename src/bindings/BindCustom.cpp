@@ -25,13 +25,13 @@ std::vector<Entry> BindCustom::GetBindList() {
         // BindSceneLoadManager,
         // BindQXGameCall,
 
-        // BindQXButtonClick,
-        // BindQXScrollExpand,
+        BindQXButtonClick,
+        BindQXScrollExpand,
 
         // BindNativeManagerAccessor,
         // BindNativeManager,
 
-        // BindQXGameCircleScrollView,
+        BindQXGameCircleScrollView,
 
         BindGameDataUtils,
         BindInputHelper,
@@ -94,7 +94,7 @@ std::vector<Entry> BindCustom::GetBindList() {
 
         BindQXJson,
 
-        // BindUIPointerOtherAreaCall,
+        BindUIPointerOtherAreaCall,
 
         BindChartBase,
         BindLineChart,

@@ -6,12 +6,19 @@
 #include "ui/chart/LineChart.h"
 #include "ui/guide/GuideMask.h"
 #include "ui/guide/QXGuideMask.h"
+#include "ui/lists/QXGameCircleScrollView.h"
+#include "ui/lists/ScrollLoopVertical.h"
+#include "ui/lists/ScrollRectExpand.h"
 #include "ui/logviewer/LogViewer.h"
 #include "ui/logviewer/ReporterGUI.h"
 #include "ui/panels/FaceManager.h"
 #include "ui/panels/LuaFaceManager.h"
+#include "ui/pointer/ButtonOnClick.h"
+#include "ui/pointer/PointerHandler.h"
+#include "ui/pointer/UIPointerOtherAreaCall.h"
 #include "ui/pools/GameObjectPoolManager.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/storage/StorageGame.h"
 
 namespace QXGAME::QXBoard {
 
@@ -22,6 +29,9 @@ void RegisterUiComponents() {
     engine::RegisterComponents<Chart::ChartBase, Chart::LineChart>();
     engine::RegisterComponents<EventPenetrate, GuideMask, QXGuideMask>();
     engine::RegisterComponents<LogViewer, ReporterGUI>();
+    engine::RegisterComponents<QXGameCircleScrollView, ScrollLoopVertical, ScrollRectExpand>();
+    engine::RegisterComponents<ButtonOnClick, PointerHandler, UIPointerOtherAreaCall>();
+    StorageGame::RegisterStorageComponents();
 }
 
 }  // namespace QXGAME::QXBoard

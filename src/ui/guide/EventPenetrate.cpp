@@ -1,14 +1,12 @@
 #include "ui/guide/EventPenetrate.h"
 
 #include "platform/scene/Fields.h"
+#include "platform/toolkit/events/HitTest.h"
 
 using namespace engine;
 
 bool EventPenetrate::IsRaycastLocationValid(Vec2 sp) const {
-    if (!target)
-        return true;
-    const RectTransform& rect = target->Transform();
-    return !rect.LocalRect().Contains(rect.InverseTransformPoint({sp, 0}));
+    return !target || !ContainsScreenPoint(target->Transform(), sp);
 }
 
 void EventPenetrate::DeclareFields(Fields& fields) {
