@@ -4,6 +4,7 @@
 #include "app/startup/Main.h"
 #include "app/startup/NoticeBoxPanel.h"
 #include "core/CoreComponents.h"
+#include "net/NetComponents.h"
 #include "platform/assets/AssetsComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/toolkit/ToolkitComponents.h"
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     RegisterResourcesComponents();
     RegisterScriptComponents();
     RegisterUiComponents();
+    RegisterNetComponents();
     engine::RegisterComponents<GameLoading, Main, NoticeBoxPanel>();
 }
 

@@ -48,12 +48,12 @@ std::vector<Entry> BindCustom::GetBindList() {
         BindFacePopup,
         BindPopupType,
 
-        // BindNetworkManagerAccessor,
-        // BindNetworkManager,
-        // BindNetworkProtocol,
-        // BindNetworkConst,
-        // BindSession,
-        // BindByteBuffer,
+        BindNetworkManagerAccessor,
+        BindNetworkManager,
+        BindNetworkProtocol,
+        BindNetworkConst,
+        BindSession,
+        BindByteBuffer,
 
         BindGameObjectPoolManagerAccessor,
         BindGameObjectPool,
@@ -76,8 +76,8 @@ std::vector<Entry> BindCustom::GetBindList() {
         // BindGVoiceMgr,
         // the SDK's five voice types
 
-        // BindHttpManagerAccessor,
-        // BindHttpManager,
+        BindHttpManagerAccessor,
+        BindHttpManager,
 
         // BindHrefTextEx,
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QXGAME::QXBoard {
+
+void RegisterNetComponents();
+
+}  // namespace QXGAME::QXBoard
