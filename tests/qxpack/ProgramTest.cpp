@@ -1,37 +1,21 @@
-#include <cstdlib>
-
-#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "platform/assets/BuiltInContent.h"
 #include "platform/assets/Package.h"
 #include "platform/assets/SceneLoading.h"
 #include "platform/base/Files.h"
 #include "support/Folders.h"
+#include "support/Programs.h"
 #include "support/content/TestProject.h"
 
 namespace {
 
-using test::TempPath;
-
-struct Outcome {
-    int status;
-    std::string log;
-};
-
-/// Runs the program in the test's folder.
-Outcome RunQxpack(std::string_view arguments) {
-    const std::string command =
-        fmt::format("cd '{}' && '{}' {} 2>log", TempPath(), test::ProgramPath("qxpack"), arguments);
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadText(TempPath("log"))};
-}
+using namespace test;
 
 TEST(Program, PacksTheSmallestProjectSilentlyAndSuppliesAFirstScene) {
     test::TestProject().Remove("Scenes").Script("main", "print(1)");
 
-    const Outcome outcome = RunQxpack("project new/game.zip --server site/");
+    const Outcome outcome = RunProgram("qxpack", "project new/game.zip --server site/");
 
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.log, "");
@@ -50,7 +34,7 @@ TEST(Program, AFailureIsOneLineAndAStatus) {
         {"project out", "Assets/GameRes/Ui/A.prefab: object \"A\": unknown component"},
     };
     for (const auto& [arguments, cause] : cases) {
-        const Outcome outcome = RunQxpack(arguments);
+        const Outcome outcome = RunProgram("qxpack", arguments);
         EXPECT_EQ(outcome.status, 1) << arguments;
         EXPECT_THAT(outcome.log,
                     AllOf(testing::MatchesRegex("\\[error\\] [^\n]*\n"), testing::HasSubstr(cause)));

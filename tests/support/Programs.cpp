@@ -1,0 +1,19 @@
+#include "support/Programs.h"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include "support/Folders.h"
+
+namespace test {
+
+Outcome RunProgram(std::string_view name, std::string_view arguments) {
+    const std::string command =
+        fmt::format("cd '{}' && exec '{}' {} 2>log", TempPath(), ProgramPath(name), arguments);
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(TempPath("log"))};
+}
+
+}  // namespace test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace test {
+
+struct Outcome {
+    int status;       ///< -1 when a signal ended it.
+    std::string log;  ///< Standard error.
+};
+
+/// Runs a program of this build to its end, in the test's temporary folder. The shell reads the arguments.
+Outcome RunProgram(std::string_view name, std::string_view arguments);
+
+}  // namespace test
