@@ -23,6 +23,7 @@ public:
         : bundle_(std::move(bundle)), path_(scene.path), request_(bundle_->LoadAsync(path_)), mode_(mode) {}
 
     bool IsDone() const override { return !request_; }
+    float Progress() const override { return placed_ ? 1 : 0; }
     bool CanFinishAtOnce() const { return request_->IsDone(); }
 
     /// Returns false when the scene's file did not load. The old scene goes only when the new one is whole.
@@ -35,6 +36,7 @@ public:
         if (mode_ == LoadSceneMode::Single)
             World::UnloadScenes();
         World::Place(roots);
+        placed_ = true;
         return true;
     }
 
@@ -43,6 +45,7 @@ private:
     std::string path_;
     std::shared_ptr<AssetRequest> request_;
     LoadSceneMode mode_;
+    bool placed_ = false;
 };
 
 /// Scenes arrive in the order in which they were asked for, at the beginning of a frame, when no component is

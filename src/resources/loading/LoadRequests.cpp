@@ -50,7 +50,7 @@ FrameTask AssetBundleManager::SceneAsyncLoader::StartLoadSceneAsync(Manager mgr)
 FrameTask AssetBundleManager::SceneAsyncLoader::LoadContent() {
     const auto operation = engine::LoadSceneAsync(SceneName, LoadMode);
     co_await engine::WaitUntilDone(operation);
-    if (operation)
+    if (operation && operation->Progress() == 1)
         Progress = 1;
 }
 
