@@ -19,11 +19,11 @@ std::vector<Entry> BindCustom::GetBindList() {
         BindListInt,
         BindString,
 
-        // BindAssetBundleManagerAccessor,
-        // BindAssetBundleManager,
-        // BindResourceManager,
-        // BindSceneLoadManager,
-        // BindQXGameCall,
+        BindAssetBundleManagerAccessor,
+        BindAssetBundleManager,
+        BindResourceManager,
+        BindSceneLoadManager,
+        BindQXGameCall,
 
         BindQXButtonClick,
         BindQXScrollExpand,
@@ -90,7 +90,7 @@ std::vector<Entry> BindCustom::GetBindList() {
         // BindDolphinMgrAccessor,
         // BindDolphinMgr,
 
-        // BindLoadImageHelper,
+        BindLoadImageHelper,
 
         BindQXJson,
 
