@@ -34,7 +34,7 @@ protected:
         maskObject = MakeCanvas(800, 600).Owner();
         maskObject->AddComponent<CanvasScaler>()->scaleFactor = 2;
         maskObject->AddComponent<GraphicRaycaster>();
-        material->SetFloat("_Opacity", 0.75f);
+        material->SetFloat("_Translucency", 0.25f);
         StepFrames();
     }
 

@@ -1,9 +1,9 @@
 // name: Custom_Shader/GuideMask
 // Dims the screen with the image's colour, except for a hole. Positions are in the coordinates of the canvas.
 
-uniform float _MaskType;  // 0: a circle, 1: a rectangle.
-uniform vec4 _Origin;     // Centre, radius and the width of the soft edge, or two opposite corners.
-uniform float _Opacity;   // How dark it is outside the hole.
+uniform float _MaskType;      // 0: a circle, 1: a rectangle.
+uniform vec4 _Origin;         // Centre, radius and the width of the soft edge, or two opposite corners.
+uniform float _Translucency;  // How much shows through outside the hole.
 
 float outsideCircle(vec2 point) {
     return smoothstep(_Origin.z - max(_Origin.w, 1.0), _Origin.z, distance(point, _Origin.xy));
@@ -16,6 +16,7 @@ float outsideRectangle(vec2 point) {
 }
 
 void main() {
+    float outside = _MaskType < 0.5 ? outsideCircle(v_canvasPosition) : outsideRectangle(v_canvasPosition);
     fragColor = texture(_MainTex, v_uv0) * v_color;
-    fragColor.a *= _Opacity * (_MaskType < 0.5 ? outsideCircle(v_canvasPosition) : outsideRectangle(v_canvasPosition));
+    fragColor.a *= outside * (1.0 - _Translucency);
 }
