@@ -16,7 +16,7 @@ void BindAll(engine::lua::State& state) {
 
     BindGraphics(state);
 
-    // BindText(state);
+    BindText(state);
 
     BindInteraction(state);
 

@@ -79,7 +79,7 @@ std::vector<Entry> BindCustom::GetBindList() {
         BindHttpManagerAccessor,
         BindHttpManager,
 
-        // BindHrefTextEx,
+        BindHrefTextEx,
 
         // BindLoginHelper,
         // the SDK's twelve account types

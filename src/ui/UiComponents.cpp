@@ -19,6 +19,9 @@
 #include "ui/pools/GameObjectPoolManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/storage/StorageGame.h"
+#include "ui/text/FontGradient.h"
+#include "ui/text/HrefTextEx.h"
+#include "ui/text/TextOutline.h"
 
 namespace QXGAME::QXBoard {
 
@@ -32,6 +35,7 @@ void RegisterUiComponents() {
     engine::RegisterComponents<QXGameCircleScrollView, ScrollLoopVertical, ScrollRectExpand>();
     engine::RegisterComponents<ButtonOnClick, PointerHandler, UIPointerOtherAreaCall>();
     StorageGame::RegisterStorageComponents();
+    engine::RegisterComponents<HrefTextEx, TextOutline, FontGradient>();
 }
 
 }  // namespace QXGAME::QXBoard

@@ -86,6 +86,50 @@ std::string ErrorText(int code) {
     return reinterpret_cast<const char*>(text);
 }
 
+/// One pass over a text, within one budget.
+class Search {
+public:
+    Search(const pcre2_code& code, std::string_view text)
+        : code_(code),
+          text_(text),
+          context_(pcre2_match_context_create(nullptr), pcre2_match_context_free),
+          data_(pcre2_match_data_create_from_pattern(&code, nullptr), pcre2_match_data_free) {
+        if (!context_ || !data_)
+            throw std::bad_alloc();
+        pcre2_set_callout(context_.get(), Budget::Spend, &budget_);
+        pcre2_set_heap_limit(context_.get(), kHeapLimitKiB);
+    }
+
+    /// Looks on from the end of the match before.
+    bool Next(std::uint32_t options) {
+        const int result = pcre2_match(&code_, engine::AsBytes(text_).data(), text_.size(), position_,
+                                       options, data_.get(), context_.get());
+        if (result < 0 && result != PCRE2_ERROR_NOMATCH)
+            throw engine::RangeError("cannot match the pattern: " + ErrorText(result));
+        if (result >= 0)
+            position_ = pcre2_get_ovector_pointer(data_.get())[1];
+        return result >= 0;
+    }
+
+    std::vector<std::string_view> Groups() const {
+        std::vector<std::string_view> groups(pcre2_get_ovector_count(data_.get()));
+        const PCRE2_SIZE* ends = pcre2_get_ovector_pointer(data_.get());
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (ends[2 * i] != PCRE2_UNSET)
+                groups[i] = text_.substr(ends[2 * i], ends[2 * i + 1] - ends[2 * i]);
+        }
+        return groups;
+    }
+
+private:
+    const pcre2_code& code_;
+    std::string_view text_;
+    std::unique_ptr<pcre2_match_context, decltype(&pcre2_match_context_free)> context_;
+    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data_;
+    Budget budget_;
+    std::size_t position_ = 0;
+};
+
 }  // namespace
 
 Regex::Regex(std::string_view pattern) {
@@ -101,21 +145,16 @@ Regex::Regex(std::string_view pattern) {
 }
 
 bool Regex::IsMatch(std::string_view text) const {
-    const std::shared_ptr<pcre2_match_context> context(pcre2_match_context_create(nullptr),
-                                                       pcre2_match_context_free);
-    const std::shared_ptr<pcre2_match_data> data(pcre2_match_data_create(1, nullptr), pcre2_match_data_free);
-    if (!context || !data)
-        throw std::bad_alloc();
-    Budget budget;
-    pcre2_set_callout(context.get(), Budget::Spend, &budget);
-    pcre2_set_heap_limit(context.get(), kHeapLimitKiB);
+    return Search(*code_, DecodeUtf8(engine::AsBytes(text))).Next(0);
+}
 
-    const std::string subject = DecodeUtf8(engine::AsBytes(text));
-    const int result = pcre2_match(code_.get(), engine::AsBytes(subject).data(), subject.size(), 0, 0,
-                                   data.get(), context.get());
-    if (result < 0 && result != PCRE2_ERROR_NOMATCH)
-        throw engine::RangeError("cannot match the pattern: " + ErrorText(result));
-    return result >= 0;
+std::vector<std::vector<std::string_view>> Regex::Matches(std::string_view text) const {
+    std::vector<std::vector<std::string_view>> matches;
+    Search search(*code_, text);
+    // The first step checks the encoding of the whole text.
+    while (search.Next(PCRE2_NOTEMPTY | (matches.empty() ? 0 : PCRE2_NO_UTF_CHECK)))
+        matches.push_back(search.Groups());
+    return matches;
 }
 
 }  // namespace QXGAME::QXBoard

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 struct pcre2_real_code_8;
 
@@ -16,6 +17,10 @@ public:
 
     /// Whether it matches anywhere. A search that takes too many steps ends in a RangeError.
     bool IsMatch(std::string_view text) const;
+
+    /// The matches that are not empty, from left to right: for each the whole and then its groups, as views
+    /// of `text`. That must be valid UTF-8 (DecodeUtf8), or it too is a RangeError.
+    std::vector<std::vector<std::string_view>> Matches(std::string_view text) const;
 
 private:
     std::shared_ptr<pcre2_real_code_8> code_;

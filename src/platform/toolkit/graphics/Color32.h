@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class FieldSource;
+
 /// A colour as vertices and pixels hold it: a byte for each channel. Opaque white by default.
 struct Color32 {
     std::uint8_t r = 255;
@@ -25,5 +27,8 @@ inline Color32 ToColor32(const Color& color) {
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
+
+/// A template gives the channels as bytes, or, with no number above 1, as it gives any other colour.
+void LoadField(Color32& value, const FieldSource& source);
 
 }  // namespace engine

@@ -62,9 +62,10 @@ void InputField::SetPlaceholder(Ref<Graphic> placeholder) {
 }
 
 void InputField::OnSelect() {
+    // Nothing scrolls before the next update: a press that follows must find what the user aimed at.
     focused_ = true;
-    const std::u32string characters = ToCharacters(text_);
-    Change(characters, characters.size());
+    caret_ = ToCharacters(text_).size();
+    caretMovedAt_ = Clock::RealTime();
 }
 
 void InputField::OnDeselect() {
@@ -100,12 +101,10 @@ void InputField::OnEnable() {
 }
 
 void InputField::Update() {
-    if (textComponent_ && textComponent_->Transform().LocalRect() != shownArea_)
+    if (focused_ || (textComponent_ && textComponent_->Transform().LocalRect() != shownArea_))
         Show();
-    if (focused_) {
-        ShowCaret();
+    if (focused_)
         HandleKeys();
-    }
 }
 
 void InputField::OnDisable() {
@@ -194,13 +193,12 @@ void InputField::Show() {
         ++end;
 
     label.SetText(ToUtf8(ToCharacters(text_).substr(firstShown_, end - firstShown_)));
-    ShowCaret();
+    ShowCaret(label);
 }
 
-void InputField::ShowCaret() {
-    if (!textComponent_ || (!focused_ && !textComponent_->Transform().Find(kCaretName)))
+void InputField::ShowCaret(const Text& label) {
+    if (!focused_ && !label.Transform().Find(kCaretName))
         return;
-    const Text& label = *textComponent_;
     Graphic& caret = CaretOf(label);
     caret.SetRaycastTarget(false);
     caret.SetColor(label.GetColor());

@@ -55,7 +55,7 @@ private:
     void Change(std::u32string_view characters, std::size_t caret);
     void Unselect();
     void Show();
-    void ShowCaret();
+    void ShowCaret(const Text& label);
 
     std::string text_;
     int characterLimit_ = 0;
