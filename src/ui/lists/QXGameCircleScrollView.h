@@ -107,7 +107,7 @@ private:
     float WindowLength() const;
 
     // Cells and their objects.
-    std::vector<CellInfo>& Cells();
+    void CheckShown() const;
     CellInfo& CellAt(std::int64_t index);
     void ResizeContent(int num);
     void LayOutCells(int num, int kept);
@@ -167,8 +167,9 @@ private:
     /// Cells that kept their places through a change of `m_Row` or `m_Spacing` may break that order.
     std::optional<int> orderedAxis_;
 
-    /// Counts the calls of ShowList.
+    /// Count the calls of ShowList and of UpdateList, so that a pass notices when a callback has made one.
     std::uint64_t layout_ = 0;
+    std::uint64_t update_ = 0;
 };
 
 }  // namespace QXGAME::QXBoard

@@ -29,15 +29,15 @@ int ParseIndex(std::string_view name) {
 
 }  // namespace
 
-std::vector<QXGameCircleScrollView::CellInfo>& QXGameCircleScrollView::Cells() {
+void QXGameCircleScrollView::CheckShown() const {
     if (!m_IsInited)
         throw NullReferenceError("the list has no cells before ShowList");
-    return m_CellInfos;
 }
 
 QXGameCircleScrollView::CellInfo& QXGameCircleScrollView::CellAt(std::int64_t index) {
-    if (index < 0 || index >= std::ssize(Cells()))
-        throw RangeError(fmt::format("the index lies outside the list's {} cells", Cells().size()));
+    CheckShown();
+    if (index < 0 || index >= std::ssize(m_CellInfos))
+        throw RangeError(fmt::format("the index lies outside the list's {} cells", m_CellInfos.size()));
     return m_CellInfos[index];
 }
 
@@ -157,17 +157,17 @@ void QXGameCircleScrollView::UpdateCheck(bool refill) {
 }
 
 void QXGameCircleScrollView::UpdateList() {
-    Cells();
+    CheckShown();
     const std::uint64_t layout = layout_;
+    const std::uint64_t update = ++update_;
     for (const int index : std::vector(placed_.begin(), placed_.end())) {
         UpdateCell(index + 1);
-        if (WasInterrupted(layout))
+        if (WasInterrupted(layout) || update != update_)
             return;
     }
 }
 
 void QXGameCircleScrollView::UpdateCell(int index) {
-    Cells();
     const CellInfo cell = CellAt(std::int64_t{index} - 1);
     if (!IsOutRange(cell.pos[Axis()]))
         Fill(cell.obj);

@@ -21,7 +21,8 @@ void QXGameCircleScrollView::ScrollToPointByIndex(int index, int duration, int t
 }
 
 bool QXGameCircleScrollView::ResetForJump() {
-    if (Cells().empty())
+    CheckShown();
+    if (m_CellInfos.empty())
         return false;
     JumpTo(1);
     return !IsDestroyed();

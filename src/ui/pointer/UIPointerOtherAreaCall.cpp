@@ -12,6 +12,6 @@ void UIPointerOtherAreaCall::Update() {
 }
 
 void UIPointerOtherAreaCall::OnPointer(Vec2 screenPoint) {
-    if (callback && !ContainsScreenPoint(Transform(), screenPoint))
+    if (callback && !ContainsScreenPoint(*rectTransform, screenPoint))
         callback();
 }

@@ -15,7 +15,9 @@ public:
     void OnPointer(engine::Vec2 screenPoint);
 
 private:
+    void Awake() override { rectTransform = Transform(); }
     void Update() override;
 
     engine::Action callback;
+    engine::Ref<engine::RectTransform> rectTransform;
 };

@@ -182,6 +182,14 @@ TEST_F(GridListTest, CallbacksMayRebuildOrDestroyTheirList) {
     EXPECT_TRUE(Eval<bool>("Engine.IsNull(list)"));
 }
 
+TEST_F(GridListTest, AFillThatCallsItselfWithoutEndFailsInsteadOfHanging) {
+    Run("list:Init(nil); list:ShowList(9)");
+    for (const char* call : {"list:UpdateList()", "list:ShowList(9)"}) {
+        Run(fmt::format("list:Init(function() {0} end); {0}", call));
+        EXPECT_GT(TakeErrors("overflow"), 0);
+    }
+}
+
 TEST_F(GridListTest, MistakesAreErrors) {
     EXPECT_THAT(ErrorOf("Engine.SceneObject():AddComponent('QXGameCircleScrollView'):Init(fill)"),
                 HasSubstr("ScrollView"));

@@ -4,6 +4,7 @@
 #include "platform/toolkit/events/GraphicRaycaster.h"
 #include "support/content/TestProject.h"
 #include "support/lua/LuaTest.h"
+#include "support/pixels/Pixels.h"
 #include "support/pixels/Stage.h"
 #include "support/touch/Touches.h"
 
@@ -26,10 +27,10 @@ TEST_F(WidgetTemplateTest, AListFromAPackedTemplateScrollsAndClicks) {
         "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
         "children": [{"name": "Content", "children": [{"name": "Cell", "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [100, 50]},
-            {"type": "Image"}, {"type": "Button"}, {"type": "ButtonOnClick"}]}]}]}]})");
+            {"type": "Image", "color": [1, 0, 0, 1]}, {"type": "Button"}, {"type": "ButtonOnClick"}]}]}]}]})");
     project.Script("main", "");
     MountBuiltInContent(Package(project.Pack()));
-    Canvas& canvas = MakeCanvas(330, 500);
+    Canvas& canvas = MakeCanvas(330, 600);
     canvas.Owner().AddComponent<GraphicRaycaster>();
     SetGlobal("object", Instantiate(PrototypeOf(LoadResource<Template>("list")), canvas.Transform()));
 
@@ -37,10 +38,15 @@ TEST_F(WidgetTemplateTest, AListFromAPackedTemplateScrollsAndClicks) {
            local list = object:GetComponent("QXGameCircleScrollView")
            list:Init(nil, function(cell, index) clicked = index end)
            list:ShowList(100))");
-    Drag({150, 100}, {100, 400});
+    Drag({150, 100}, {100, 420});
     EXPECT_TRUE(Eval<bool>("clicked == nil"));
-    Tap({150, 480});
+    Tap({150, 540});
     EXPECT_EQ(Eval<int>("clicked"), 16);
+
+    const Pixels pixels = RenderFrame();
+    pixels.Save("grid-list");
+    EXPECT_THAT(pixels.At(150, 545), IsColor(255, 0, 0));
+    EXPECT_THAT(pixels.At(150, 555), IsColor(0, 0, 0)) << "the cell reaches beyond the viewport here";
 }
 
 }  // namespace
