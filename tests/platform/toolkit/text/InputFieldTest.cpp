@@ -26,8 +26,8 @@ protected:
         field = background.Owner().AddComponent<InputField>();
         field->SetTextComponent(label);
         field->SetPlaceholder(hint);
-        field->onValueChanged.Add([this](std::string text) { changes.push_back(text); });
-        field->onEndEdit.Add([this](std::string text) { ends.push_back(text); });
+        field->onValueChanged.Add([this](const std::string& text) { changes.push_back(text); });
+        field->onEndEdit.Add([this](const std::string& text) { ends.push_back(text); });
     }
 
     ~InputFieldTest() override { World::UnloadScenes(); }
@@ -94,7 +94,7 @@ TEST_F(InputFieldTest, ScrollsWithTheCaretAndPutsItWherePressed) {
 }
 
 TEST_F(InputFieldTest, AListenerMayChangeOrDestroyTheField) {
-    field->onValueChanged.Add([this](std::string text) {
+    field->onValueChanged.Add([this](const std::string& text) {
         if (text == "bye")
             World::DestroyImmediate(field->Owner());
         else
