@@ -76,12 +76,13 @@ TEST_F(RemoteImages, ArriveEvenIfTheCacheCannotBeWritten) {
     EXPECT_EQ(TakeErrors("cannot write"), 1);
 }
 
-TEST_F(RemoteImages, SkipARawImageThatIsDestroyedFirst) {
+TEST_F(RemoteImages, OutliveTheManagerAndSkipARawImageThatIsDestroyedFirst) {
     const auto doomed = World::Create()->AddComponent<RawImage>();
     const auto living = World::Create()->AddComponent<RawImage>();
     LoadImageHelper::LoadImage(doomed, server_.Url("/other.jpg"));
     LoadImageHelper::LoadImage(living, url_);
     World::DestroyImmediate(doomed->Owner());
+    ForgetMemory();
     EXPECT_TRUE(
         StepUntil([&] { return living->GetTexture() && FileExists(CacheFile(server_.Url("/other.jpg"))); }));
 }

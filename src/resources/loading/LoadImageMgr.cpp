@@ -25,8 +25,11 @@ std::string CacheFileOf(const std::string& url) {
 }  // namespace
 
 FrameTask LoadImageMgr::LoadImage(std::string url, LoadedCallback loadEnd) {
-    const auto known = imageDic.find(url);
-    TexturePtr texture = known != imageDic.end() && engine::IsAlive(known->second) ? known->second : nullptr;
+    return Fetch(this, std::move(url), std::move(loadEnd));
+}
+
+FrameTask LoadImageMgr::Fetch(Ref<LoadImageMgr> manager, std::string url, LoadedCallback loadEnd) {
+    TexturePtr texture = manager ? manager->Remembered(url) : nullptr;
     const Callback<void(bool, TexturePtr)> keep = [&texture](bool, TexturePtr arrived) { texture = arrived; };
 
     if (!texture) {
@@ -41,10 +44,15 @@ FrameTask LoadImageMgr::LoadImage(std::string url, LoadedCallback loadEnd) {
         // Before the caller gets it, who may change or destroy it.
         Save2LocalPath(url, texture);
     }
-    if (TexturePtr& entry = imageDic[url]; !engine::IsAlive(entry))
-        entry = texture;
+    if (manager && !manager->Remembered(url))
+        manager->imageDic[url] = texture;
     if (loadEnd)
         loadEnd(texture);
+}
+
+LoadImageMgr::TexturePtr LoadImageMgr::Remembered(const std::string& url) const {
+    const auto found = imageDic.find(url);
+    return found != imageDic.end() && engine::IsAlive(found->second) ? found->second : nullptr;
 }
 
 FrameTask LoadImageMgr::DownloadImage(std::string url, Callback<void(bool, TexturePtr)> downloadEnd) {

@@ -31,6 +31,13 @@ public:
     static std::string GetLocalPath();
 
 private:
+    /// Not a member, so that a picture still arrives when a scene change has taken the manager.
+    static engine::FrameTask Fetch(engine::Ref<LoadImageMgr> manager, std::string url,
+                                   LoadedCallback loadEnd);
+
+    /// Null also for a texture that someone has destroyed.
+    TexturePtr Remembered(const std::string& url) const;
+
     std::unordered_map<std::string, TexturePtr> imageDic;
 };
 

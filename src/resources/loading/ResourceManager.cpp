@@ -28,10 +28,9 @@ AssetList ResourceManager::LoadAllFromResources(const std::string& asset) {
 }
 
 void ResourceManager::LoadFromStoreAsync(const std::string& asset, bool allowUnloadAssetBundle,
-                                         Callback<void(const AssetList&)> loaded) {
+                                         Callback<void(std::shared_ptr<Asset>)> loaded) {
     if (const auto request = AssetBundleManager::Instance()->LoadAssetAsync(asset, allowUnloadAssetBundle))
-        CoroutineMaker::Make(request,
-                             [request, loaded] { loaded(request->AllAssets().value_or(AssetList())); });
+        CoroutineMaker::Make(request, [request, loaded] { loaded(request->Asset()); });
 }
 
 void ResourceManager::Unload(const std::string& asset) {

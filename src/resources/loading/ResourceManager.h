@@ -39,10 +39,11 @@ public:
     static void LoadAsync(const std::string& asset, engine::Callback<void(std::shared_ptr<T>)> callback,
                           bool allowUnloadAssetBundle = true) {
         if (UsesBundles(Pattern())) {
-            LoadFromStoreAsync(asset, allowUnloadAssetBundle, [callback](const engine::AssetList& objects) {
-                if (callback)
-                    callback(engine::FirstOf<T>(objects));
-            });
+            LoadFromStoreAsync(asset, allowUnloadAssetBundle,
+                               [callback](std::shared_ptr<engine::Asset> main) {
+                                   if (callback)
+                                       callback(std::dynamic_pointer_cast<T>(main));
+                               });
         }
         if (UsesBuiltInContent(Pattern()))
             callback(LoadFromResources<T>(asset));
@@ -70,7 +71,7 @@ private:
     static LoadPattern Pattern() { return engine::Require(CurLoadPattern).ResourceLoadPattern(); }
     static engine::AssetList LoadAllFromResources(const std::string& asset);
     static void LoadFromStoreAsync(const std::string& asset, bool allowUnloadAssetBundle,
-                                   engine::Callback<void(const engine::AssetList&)> loaded);
+                                   engine::Callback<void(std::shared_ptr<engine::Asset>)> loaded);
 };
 
 }  // namespace QXGAME::QXBoard

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "resources/store/ResourceManifestData.h"
@@ -47,8 +46,9 @@ public:
     std::int64_t GetAssetBundleCompressSize(const std::string& assetBunleName) const;
 
 private:
-    std::unordered_map<std::string, std::vector<std::string>> Assets;
-    std::unordered_map<std::string, std::string> Scenes;
+    // Not for their order: their entries lie side by side, which keeps building a large index linear.
+    engine::OrderedMap<std::string, std::vector<std::string>> Assets;
+    engine::OrderedMap<std::string, std::string> Scenes;
 };
 
 }  // namespace QXGAME::QXBoard

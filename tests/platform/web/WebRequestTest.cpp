@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <list>
 #include <thread>
 
@@ -129,6 +130,24 @@ TEST(WebRequest, ABurstBeyondTheConnectionLimitIsAnsweredInFull) {
         ASSERT_TRUE(WaitUntil([&] { return request.IsDone(); }));
         EXPECT_EQ(request.Text(), "/" + std::to_string(index++));
     }
+}
+
+TEST(WebRequest, RefusesAServerWhoseCertificateIsNotTrusted) {
+    const std::string command =
+        "cd '" + test::TempPath() +
+        "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=127.0.0.1"
+        " -keyout key.pem -out cert.pem 2>/dev/null"
+        " && timeout 90 openssl s_server -accept 127.0.0.1:0 -naccept 1 -www -key key.pem -cert cert.pem "
+        "2>&1";
+    FILE* const server = popen(command.c_str(), "r");
+    int port = 0;
+    for (char line[256]; port == 0 && std::fgets(line, sizeof line, server);)
+        std::sscanf(line, "ACCEPT 127.0.0.1:%d", &port);
+
+    WebRequest request("https://127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(Fetch(request), Result::ConnectionError);
+    EXPECT_THAT(request.Error(), testing::HasSubstr("certificate"));
+    pclose(server);
 }
 
 TEST(WebRequest, ReadsFilesAndPackages) {
