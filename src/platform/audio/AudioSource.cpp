@@ -36,7 +36,7 @@ void AudioSource::SetPitch(float pitch) {
 void AudioSource::Play() {
     Stop();
     controls_.paused = false;
-    if (engine::IsAlive(clip_) && IsActiveAndEnabled())
+    if (IsAlive(clip_) && IsActiveAndEnabled())
         RunLoggingErrors([this] { voice_ = Voice::Open(*clip_); });
     Advance(0);
 }

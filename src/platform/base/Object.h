@@ -27,9 +27,10 @@ public:
     virtual const std::string& Name() const = 0;
 
     ObjectId Id() const { return id_; }
-    bool IsDestroyed() const { return !IsAlive(id_); }
+    bool IsDestroyed() const { return !Exists(id_); }
 
-    static bool IsAlive(ObjectId id) { return generations_[id.slot] == id.generation; }
+    /// Whether the id names an object that has not been destroyed.
+    static bool Exists(ObjectId id) { return generations_[id.slot] == id.generation; }
 
 protected:
     Object();

@@ -29,16 +29,16 @@ public:
     Ref(const Ref<U>& other) : object_(other.Get()), id_(other.Id()) {}
 
     /// The object, or null. The pointer is good until the end of the frame.
-    T* Get() const { return Object::IsAlive(id_) ? object_ : nullptr; }
+    T* Get() const { return Object::Exists(id_) ? object_ : nullptr; }
 
     T& operator*() const {
-        if (!Object::IsAlive(id_)) [[unlikely]]
+        if (!Object::Exists(id_)) [[unlikely]]
             ThrowNullReference(typeid(T), IsMissing());
         return *object_;
     }
 
     T* operator->() const { return &**this; }
-    explicit operator bool() const { return Object::IsAlive(id_); }
+    explicit operator bool() const { return Object::Exists(id_); }
 
     /// Whether it refers to nothing at all. A handle to a destroyed object is false, but not missing.
     bool IsMissing() const { return id_ == ObjectId{}; }

@@ -26,7 +26,7 @@ struct Box {
 
     bool IsAlive() const {
         if (id != ObjectId{})
-            return Object::IsAlive(id);
+            return Object::Exists(id);
         return object && !(layout->asset && reinterpret_cast<Asset*>(object + *layout->asset)->IsDestroyed());
     }
 

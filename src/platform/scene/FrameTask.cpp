@@ -12,7 +12,7 @@ bool Advance(FrameTask::Handle task, const bool& stopped) {
     while (!task.done()) {
         if (stopped)
             return false;
-        if (promise.self != ObjectId{} && !Object::IsAlive(promise.self)) {
+        if (promise.self != ObjectId{} && !Object::Exists(promise.self)) {
             promise.error =
                 std::make_exception_ptr(NullReferenceError("a frame task has lost its component"));
             return true;

@@ -13,7 +13,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 std::shared_ptr<Texture> Image::MainTexture() const {
-    return engine::IsAlive(sprite_) ? sprite_->GetTexture() : nullptr;
+    return IsAlive(sprite_) ? sprite_->GetTexture() : nullptr;
 }
 
 void Image::DeclareFields(Fields& fields) {
