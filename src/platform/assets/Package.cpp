@@ -21,12 +21,19 @@ bool StaysInside(std::string_view name) {
     return name.find('\0') == name.npos && std::ranges::count(Split(name, '/'), "..") == 0;
 }
 
+/// One at a time: opening converts the entries' dates with mktime, which reloads the process's time zone
+/// under a lock that the thread sanitizer cannot see.
+zip_t* OpenZip(const std::string& path) {
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
+    return zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+}
+
 }  // namespace
 
 class Package::Archive {
 public:
-    explicit Archive(const std::string& path)
-        : path_(path), zip_(zip_open(path.c_str(), ZIP_RDONLY, nullptr)) {
+    explicit Archive(const std::string& path) : path_(path), zip_(OpenZip(path)) {
         if (!zip_)
             throw IoError(path + ": neither a folder nor a zip file");
     }
