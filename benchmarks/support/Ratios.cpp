@@ -22,6 +22,20 @@ std::vector<Goal>& Goals() {
     return engine::NeverDestroyed<std::vector<Goal>>();
 }
 
+struct Figure {
+    double value;
+    double limit;
+};
+
+std::map<std::string, Figure>& Figures() {
+    return engine::NeverDestroyed<std::map<std::string, Figure>>();
+}
+
+void Print(const std::string& title, Figure figure) {
+    fmt::print("ratio: {}: {:.2f} (at most {}){}\n", title, figure.value, figure.limit,
+               figure.value > figure.limit ? " MISSED" : "");
+}
+
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
@@ -46,10 +60,10 @@ public:
                 fmt::print("ratio: {}: not measured\n", goal.title);
                 continue;
             }
-            const double ratio = seconds_.at(goal.subject) / seconds_.at(goal.baseline);
-            fmt::print("ratio: {}: {:.2f} (at most {}){}\n", goal.title, ratio, goal.limit,
-                       ratio > goal.limit ? " MISSED" : "");
+            Print(goal.title, {seconds_.at(goal.subject) / seconds_.at(goal.baseline), goal.limit});
         }
+        for (const auto& [title, figure] : Figures())
+            Print(title, figure);
     }
 
     bool Failed() const { return failed_; }
@@ -63,6 +77,11 @@ private:
 
 Ratio::Ratio(std::string title, std::string subject, std::string baseline, double limit) {
     Goals().push_back({std::move(title), std::move(subject), std::move(baseline), limit});
+}
+
+void RecordFigure(const std::string& title, double value, double limit) {
+    Figure& figure = Figures().try_emplace(title, Figure{value, limit}).first->second;
+    figure.value = std::max(figure.value, value);
 }
 
 }  // namespace bench

@@ -13,4 +13,8 @@ struct Ratio {
     Ratio(std::string title, std::string subject, std::string baseline, double limit);
 };
 
+/// A goal that is not a time: `value` is at most `limit`. Call it from the benchmark that measures the value,
+/// which is then printed with the ratios; of several repetitions, the largest counts.
+void RecordFigure(const std::string& title, double value, double limit);
+
 }  // namespace bench
