@@ -40,7 +40,7 @@ local function guideToFirstLevel(list)
     -- The list stays still meanwhile, or a drag could take the cell from under the guide.
     local view = list:GetComponent("ScrollView")
     view.vertical = false
-    guide.pointAt(view.content:Find("0").owner, "Tap a level to begin\n点击关卡开始游戏",
+    guide.pointAt(view.content:Find("0").owner, "Tap level 1 to begin\n点击第一关开始游戏",
                   function() view.vertical = true end)
 end
 
