@@ -4,15 +4,14 @@
 ///
 ///     void BindPanel(lua::State& state) {
 ///         lua::Class<Panel>(state, "Game.Ui.Panel")          // A dotted name makes nested global tables.
-///             .Constructor<std::string, int>()               // Game.Ui.Panel("Shop", 2); made by
-///             make_shared .Constructor([] { return Panel::Blank(); })    // or by any function
+///             .Constructor<std::string, int>()               // Game.Ui.Panel("Shop", 2), by make_shared
+///             .Constructor([] { return Panel::Blank(); })    // or by any function
 ///             .Method("Close", &Panel::Close)                // panel:Close()
 ///             .Method("Open", &Panel::Open).Defaults(true, nullptr)   // for the last two parameters
-///             .Method("Move", lua::Pick<Vec2>(&Panel::Move))           // The same name again is an
-///             overload; .Method("Move", lua::Pick<float, float>(&Panel::Move))   // the first that fits is
-///             called. .Method("Shake", &ShakePanel)                  // any function whose first parameter
-///             is the object .Method("Find", [](Panel& panel, int id) {     // Out-arguments: a tuple is
-///             several results.
+///             .Method("Move", lua::Pick<Vec2>(&Panel::Move))          // One name twice is an overload;
+///             .Method("Move", lua::Pick<float, float>(&Panel::Move))  // the first that fits is called.
+///             .Method("Shake", &ShakePanel)                  // any function that takes the object first
+///             .Method("Find", [](Panel& panel, int id) {     // Out-arguments: a tuple is several results.
 ///                 std::string name;
 ///                 const bool found = panel.Find(id, name);
 ///                 return std::tuple(found, name);
@@ -29,8 +28,7 @@
 ///
 ///         lua::Namespace(state, "Game").Static("Quit", &Quit);   // static members without a class
 ///         lua::Enum<Layer>(state, "Game.Layer", {{"Back", Layer::Back}, {"Front", Layer::Front}});
-///         lua::Class<Transform>(state).Method("Wobble", &Wobble);   // adds to a class that is named
-///         elsewhere
+///         lua::Class<Transform>(state).Method("Wobble", &Wobble);   // adds to a class named elsewhere
 ///     }
 ///
 /// Inheritance needs no declaration, and the order of registration does not matter: an object has the
@@ -40,26 +38,25 @@
 /// share a script name share one table.
 ///
 ///     C++                                   Lua
-///     ------------------------------------
-///     ------------------------------------------------------------------- bool, integers, float, double
-///     boolean, number; one that does not fit is an error enumerations                          any integer
-///     that the underlying type holds string, string_view                   string Bytes, ByteView
-///     Engine.Bytes (a result is a copy); a string serves as an argument Bytes&, span<uint8_t> Engine.Bytes,
-///     changed in place Ref<T>, T* of an Object               the object or nil; a destroyed argument is an
-///     error shared_ptr<T>, unique_ptr<T>          the object or nil; a destroyed asset as an argument is an
-///     error T&, T, const T& of another class      as an argument the object, never nil. A result that is no
-///     Object is
-///                                           copied or moved; to share it, return a shared_ptr or
-///                                           Immortal(it)
+///     ------------------------------------  ------------------------------------------------------------
+///     bool, integers, float, double         boolean, number; one that does not fit is an error
+///     enumerations                          any integer that the underlying type holds
+///     string, string_view                   string
+///     Bytes, ByteView                       Engine.Bytes (a result is a copy); a string serves as argument
+///     span<uint8_t>                         Engine.Bytes, changed in place
+///     Ref<T>, T* of an Object               the object or nil; a destroyed argument is an error
+///     shared_ptr<T>, unique_ptr<T>          the object or nil; a destroyed asset as argument is an error
+///     T&, T, const T& of another class      as an argument the object, never nil. A result that is no
+///                                           Object is copied or moved; to share it, return a shared_ptr
+///                                           or Immortal(it)
 ///     Vec2, Vec3, Vec4, Quat, Color, Rect   a copy; {x = 1, y = 2} and {1, 2} serve as arguments
 ///     optional<T>                           a T or nil; may be left out at the end
 ///     vector, deque, set, span, maps        a table (from 1), copied both ways
 ///     variant<...>                          the first alternative that fits; monostate is nil
 ///     Json                                  nested tables and plain values
 ///     Callback<R(A...)>                     a function or nil; an error in it is logged, and it gives R{}
-///     lua::Value                            anything, to keep or to call (Value.h); may be left out at the
-///     end lua::Argument                         anything, as a place on the Lua stack for the length of the
-///     call
+///     lua::Value                            anything, to keep or call (Value.h); may be left out at the end
+///     lua::Argument                         anything, as a place on the Lua stack for the length of the call
 ///
 /// For another type, specialise Converter (Converter.h) in a header that every file which binds it includes.
 ///

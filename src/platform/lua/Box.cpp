@@ -109,10 +109,12 @@ void PushShared(lua_State* lua, std::shared_ptr<const void> object, const std::t
     lua_remove(lua, -2);
 }
 
-void PushCopy(lua_State* lua, const void* value, std::size_t size, const std::type_info& type) {
-    Box& box = PushBox(lua, State::Of(lua).Classes().LayoutFor(lua, type, value, false), nullptr, size);
+void* PushCopy(lua_State* lua, const void* value, std::size_t size, const std::type_info& type,
+               std::size_t room) {
+    Box& box =
+        PushBox(lua, State::Of(lua).Classes().LayoutFor(lua, type, value, false), nullptr, size + room);
     box.object = reinterpret_cast<std::byte*>(&box + 1);
-    std::memcpy(box.object, value, size);
+    return std::memcpy(box.object, value, size);
 }
 
 std::string DescribeValue(lua_State* lua, int index) {

@@ -37,8 +37,10 @@ void PushObject(lua_State* lua, const Object* object);
 /// `object` points to a complete object of that type.
 void PushShared(lua_State* lua, std::shared_ptr<const void> object, const std::type_info& type);
 
-/// Pushes a copy of a small, trivially copyable value, which lives inside its box.
-void PushCopy(lua_State* lua, const void* value, std::size_t size, const std::type_info& type);
+/// Pushes a copy of a small, trivially copyable value, which lives inside its box with `room` more bytes
+/// behind it. Returns the copy.
+void* PushCopy(lua_State* lua, const void* value, std::size_t size, const std::type_info& type,
+               std::size_t room = 0);
 
 /// Says what a value is, for an error message: "nil", "number 1.5", "destroyed Engine.Transform".
 std::string DescribeValue(lua_State* lua, int index);

@@ -107,22 +107,19 @@ private:
     }
 
     template <class List>
-    std::optional<Json> ReadList(int index) {
-        const auto* list = static_cast<const List*>(Peek(lua_, index, typeid(List)));
-        if (!list)
-            return std::nullopt;
-        Spend(list->size() * sizeof(Json));
-        return Json(boost::json::array(list->begin(), list->end()));
+    Json ReadList(const List& list) {
+        Spend(list.size() * sizeof(Json));
+        return boost::json::array(list.begin(), list.end());
     }
 
     Json ReadHostObject(int index, int depth) {
         const Layout* layout = LayoutOf(lua_, index);
         if (!layout || layout->Find(typeid(Object)))
             throw ArgumentError("JSON cannot hold " + DescribeValue(lua_, index));
-        if (auto bytes = ReadList<Bytes>(index))
-            return *std::move(bytes);
-        if (auto integers = ReadList<std::vector<int>>(index))
-            return *std::move(integers);
+        if (const auto bytes = ToByteArray(lua_, index))
+            return ReadList(*bytes);
+        if (const auto integers = Borrow<std::vector<int>>(lua_, index))
+            return ReadList(*integers);
 
         boost::json::object object;
         for (const auto& [name, member] : layout->members) {

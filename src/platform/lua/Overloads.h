@@ -22,6 +22,7 @@ auto ReadArgument(lua_State* lua, int index) {
     using T = std::remove_cvref_t<A>;
     if constexpr (Mutable<A>) {
         static_assert(std::is_class_v<T> && !std::same_as<T, std::string>, "return out-arguments in a tuple");
+        static_assert(!std::same_as<T, Bytes>, "take a span<uint8_t> to change an array in place");
         return Borrow<T>(lua, index);
     } else {
         return Converter<T>::Read(lua, index);

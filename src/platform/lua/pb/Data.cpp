@@ -18,7 +18,7 @@ void Buffer::Append(std::string_view data) {
 std::string_view ToData(lua_State* state, int index) {
     if (lua_type(state, index) == LUA_TSTRING)
         return ToText(state, index);
-    if (const Bytes* bytes = ToByteArray(state, index))
+    if (const auto bytes = ToByteArray(state, index))
         return AsText(*bytes);
     if (const Buffer* buffer = TestObject<Buffer>(state, index))
         return buffer->bytes;
