@@ -39,7 +39,7 @@ public:
 
     engine::Callback<void(int)> OnConnect;
     engine::Callback<void(int)> OnError;  ///< Runs before the failed channel is disposed.
-    engine::Callback<void(const engine::Bytes&)> ReceiveBytesHandle;
+    engine::Callback<void(engine::Bytes)> ReceiveBytesHandle;
 
 private:
     void Awake() override;

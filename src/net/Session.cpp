@@ -66,12 +66,12 @@ void Session::OnError(int code) {
 
 void Session::Run(engine::MemoryStream& stream) {
     stream.SetPosition(0);
-    const engine::Bytes bytes(stream.Data().begin(), stream.Data().end());
+    engine::Bytes bytes(stream.Data().begin(), stream.Data().end());
     const engine::Ref<NetworkManager> network = Network();
     if (const std::shared_ptr<IMessageDispatcher> dispatcher = network->MessageDispatcher)
         dispatcher->Dispatch(*this, bytes);
     if (network->ReceiveBytesHandle)
-        network->ReceiveBytesHandle(bytes);
+        network->ReceiveBytesHandle(std::move(bytes));
 }
 
 }  // namespace QXGAME::QXBoard

@@ -33,6 +33,9 @@ public:
     bool IsEmpty() const { return listeners_.empty(); }
 
     void Raise(Arguments... arguments) const {
+        // The usual case needs no snapshot: a running callback keeps itself alive.
+        if (listeners_.size() == 1)
+            return listeners_.front()(arguments...);
         const std::vector<Listener> snapshot = listeners_;
         for (const Listener& listener : snapshot)
             listener(arguments...);

@@ -43,8 +43,9 @@ void MemoryStream::Write(ByteView data) {
 }
 
 void MemoryStream::Assign(ByteView data) {
-    SetLength(0);
-    Write(data);
+    RequireOpen();
+    bytes_.assign(data.begin(), data.end());
+    position_ = data.size();
 }
 
 void MemoryStream::Close() {

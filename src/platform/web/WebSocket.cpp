@@ -21,6 +21,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/NeverDestroyed.h"
 #include "platform/web/SyncContext.h"
+#include "platform/web/Trampoline.h"
 #include "platform/web/WebSocketAddress.h"
 #include "platform/web/WebSocketInbox.h"
 
@@ -37,6 +38,7 @@ using Socket = asio::basic_stream_socket<tcp, Executor>;
 
 /// How long a peer gets to answer our close, or to take the last messages of an aborted connection.
 constexpr std::chrono::seconds kPartingTime{2};
+constexpr std::size_t kCacheLine = 64;
 constexpr char kAborted[] = "the operation was cancelled";
 
 /// The threads behind all sockets. They start with the first socket and are joined at exit.
@@ -51,6 +53,9 @@ public:
     }
 
     Executor SocketThread() { return io_.get_executor(); }
+
+    /// For what the socket thread posts to itself.
+    Trampoline::Executor Continuations() { return {&trampoline_}; }
 
     /// Name look-ups block and cannot be cancelled, so they have threads of their own.
     asio::thread_pool& LookUpThreads() { return lookUps_; }
@@ -76,6 +81,7 @@ private:
 
     asio::io_context io_{1};
     asio::executor_work_guard<Executor> keepRunning_{io_.get_executor()};
+    Trampoline trampoline_{io_};
     std::optional<asio::ssl::context> tls_;
     asio::thread_pool lookUps_{2};
     std::thread thread_{[this] { io_.run(); }};
@@ -83,11 +89,11 @@ private:
 
 /// A TCP stream with or without TLS. Choosing at run time lets one instance of Beast's templates serve both.
 struct Transport {
-    using executor_type = Executor;
+    using executor_type = Trampoline::Executor;
 
     explicit Transport(Executor executor) : socket(executor) {}
 
-    Executor get_executor() { return socket.get_executor(); }
+    executor_type get_executor() { return continuations; }
     Socket& next_layer() { return socket; }
 
     template <class Buffers, class Handler>
@@ -111,6 +117,7 @@ struct Transport {
         socket.close(ignored);
     }
 
+    const executor_type continuations = Workers::Get().Continuations();
     Socket socket;
     std::optional<asio::ssl::stream<Socket&>> tls;
 };
@@ -363,15 +370,15 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     WebSocketInbox inbox_;
 
-    // The owner's thread.
-    ConnectReport connectReport_;
+    // The owner's thread. It reads these for every message, so they share no cache line with the others.
+    alignas(kCacheLine) ConnectReport connectReport_;
     std::shared_ptr<Listener> listener_;
     bool isAborted_ = false;
     bool isDelivering_ = false;
     bool isDeliveryOwed_ = false;
 
     // The socket thread.
-    WebSocketAddress address_;
+    alignas(kCacheLine) WebSocketAddress address_;
     websocket::stream<Transport, false> stream_{executor_};
     asio::steady_timer deadline_{executor_};
     std::deque<Bytes> outbox_;  ///< The first is being written.
