@@ -34,6 +34,7 @@ TEST_F(LibraryBindingsTest, Json) {
         local value = QXJson.Deserialize('{"id": 9007199254740993, "tags": ["a", 1.5], "none": null}')
         assert(value.id == 9007199254740993 and value.tags[2] == 1.5 and value.none == nil)
         assert(QXJson.Serialize({list = ListInt({1}), text = "月\n"}) == '{"list":[1],"text":"月\\n"}')
+        assert(QXJson.Serialize({1, 2.0, 0.1, 1e300, {["\n"] = false}}) == '[1,2.0,0.1,1e+300,{"\\n":false}]')
         assert(QXJson.Deserialize(QXJson.Serialize(Engine.Vector2(1, 2))).y == 2)
         assert(require("cjson").decode('{"a": [1]}').a[1] == 1 and not pcall(require("cjson").decode, "{"))
     )");
