@@ -11,6 +11,7 @@ using Manager = engine::Ref<AssetBundleManager>;
 FrameTask AssetBundleManager::AsyncLoader::Run(Manager mgr, std::string key, FrameTask loadContent) {
     References taken;
     const engine::ScopeExit giveBack([&] {
+        IsStopped = !IsDone;
         if (mgr)
             mgr->DisposeAssetBundleCache(taken, false);
     });

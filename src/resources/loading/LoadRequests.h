@@ -17,6 +17,7 @@ public:
     std::string AssetBundleName;
     bool UnloadAssetBundle;
     bool IsDone = false;
+    bool IsStopped = false;  ///< Then it is never done.
     float Progress = 0;
 
 protected:
@@ -69,6 +70,7 @@ public:
 
     bool IsDone() const override { return loader_->IsDone; }
     float Progress() const override { return loader_->Progress; }
+    bool IsStopped() const { return loader_->IsStopped; }
 
     /// The main object, and all objects that the file gave.
     std::shared_ptr<engine::Asset> Asset() const { return loader_->Asset; }
@@ -94,6 +96,8 @@ public:
         return loader_ ? loader_->Progress : operation_ ? operation_->Progress() : 0;
     }
 
+    bool IsStopped() const { return loader_ && loader_->IsStopped; }
+
     /// Whether it is done with the scene in place, rather than given up.
     bool IsLoaded() const { return IsDone() && Progress() == 1; }
 
@@ -101,5 +105,12 @@ private:
     std::shared_ptr<const SceneAsyncLoader> loader_;
     std::shared_ptr<const AsyncOperation> operation_;
 };
+
+/// Unlike WaitUntilDone, this also ends when the manager has stopped the load.
+template <class Request>
+engine::FrameTask WaitUntilDoneOrStopped(std::shared_ptr<Request> request) {
+    while (!request->IsDone() && !request->IsStopped())
+        co_await engine::NextFrame();
+}
 
 }  // namespace QXGAME::QXBoard

@@ -29,8 +29,12 @@ AssetList ResourceManager::LoadAllFromResources(const std::string& asset) {
 
 void ResourceManager::LoadFromStoreAsync(const std::string& asset, bool allowUnloadAssetBundle,
                                          Callback<void(std::shared_ptr<Asset>)> loaded) {
-    if (const auto request = AssetBundleManager::Instance()->LoadAssetAsync(asset, allowUnloadAssetBundle))
-        CoroutineMaker::Make(request, [request, loaded] { loaded(request->Asset()); });
+    if (const auto request = AssetBundleManager::Instance()->LoadAssetAsync(asset, allowUnloadAssetBundle)) {
+        CoroutineMaker::Make(WaitUntilDoneOrStopped(request), [request, loaded] {
+            if (request->IsDone())
+                loaded(request->Asset());
+        });
+    }
 }
 
 void ResourceManager::Unload(const std::string& asset) {

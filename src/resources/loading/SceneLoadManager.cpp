@@ -46,7 +46,7 @@ bool SceneLoadManager::LoadSceneAsync(Request& req, const std::string& sceneName
     if (!req)
         return false;
 
-    CoroutineMaker::Make(req, [request = req, packaged, sceneName, callback] {
+    CoroutineMaker::Make(WaitUntilDoneOrStopped(req), [request = req, packaged, sceneName, callback] {
         if (!request->IsLoaded())
             return;
         if (packaged)
