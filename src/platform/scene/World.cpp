@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// Cloning a tree into itself doubles it, so a short loop could otherwise use up all memory.
+constexpr std::size_t kMaxObjects = 1'000'000;
+
 struct Holdings {
     std::unordered_map<const SceneObject*, std::unique_ptr<SceneObject>> objects;
     std::vector<RectTransform*> sceneTops;
@@ -60,6 +63,8 @@ Ref<SceneObject> World::Create(std::string name, Ref<RectTransform> parent) {
 }
 
 Ref<SceneObject> World::CreateDormant(std::string name) {
+    if (Held().objects.size() >= kMaxObjects)
+        throw RangeError("there cannot be more than " + std::to_string(kMaxObjects) + " scene objects");
     std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name), true));
     SceneObject& object = *owned;
     Held().objects.emplace(&object, std::move(owned));
