@@ -23,7 +23,10 @@ auto Show(void (GuideMaskBase::*show)(Parameters...)) {
 
 void BindEventPenetrate(lua::State& state) {
     lua::Class<EventPenetrate>(state, "EventPenetrate")
-        .Method("SetTargetImage", &EventPenetrate::SetTargetImage)
+        .Method("SetTargetImage",
+                [](EventPenetrate& filter, Lenient<GuideMaskBase::Target> target) {
+                    filter.SetTargetImage(target);
+                })
         // Every canvas lies directly on the screen, so the camera that scripts pass has no part to play.
         .Method("IsRaycastLocationValid",
                 [](const EventPenetrate& filter, Vec2 point, lua::Value /*camera*/) {

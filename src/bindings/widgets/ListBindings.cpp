@@ -1,11 +1,21 @@
-#include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "bindings/widgets/WidgetBindings.h"
 #include "ui/lists/QXGameCircleScrollView.h"
 #include "ui/lists/QXScrollExpand.h"
 
 namespace bindings {
+namespace {
 
 using namespace QXGAME::QXBoard;
+
+/// Scripts cannot make event data, so they may pass nil.
+auto DragStep(void (QXGameCircleScrollView::*step)(const engine::PointerEventData&)) {
+    return [step](QXGameCircleScrollView& list, OrNothing<engine::PointerEventData> event) {
+        (list.*step)(event);
+    };
+}
+
+}  // namespace
 
 void BindQXScrollExpand(lua::State& state) {
     lua::Namespace(state, "QXScrollExpand")
@@ -28,11 +38,11 @@ void BindQXGameCircleScrollView(lua::State& state) {
         .Method("Init", lua::Pick<Cell, Cell>(&List::Init))
         .Method("Init", lua::Pick<Cell, Cell, List::ButtonCallback>(&List::Init))
         .Method("InitPrefab", &List::InitPrefab)
-        .Method("OnBeginDrag", &List::OnBeginDrag)
+        .Method("OnBeginDrag", DragStep(&List::OnBeginDrag))
         .Method("OnClickCell", &List::OnClickCell)
         .Method("OnClickExpand", &List::OnClickExpand)
-        .Method("OnDrag", &List::OnDrag)
-        .Method("OnEndDrag", &List::OnEndDrag)
+        .Method("OnDrag", DragStep(&List::OnDrag))
+        .Method("OnEndDrag", DragStep(&List::OnEndDrag))
         .Method("ScrollToPointByIndex", &List::ScrollToPointByIndex)
         .Method("SetToPageIndex", &List::SetToPageIndex)
         .Method("ShowAtPointByIndex", &List::ShowAtPointByIndex)

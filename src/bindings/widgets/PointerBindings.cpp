@@ -1,4 +1,4 @@
-#include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "bindings/widgets/WidgetBindings.h"
 #include "ui/pointer/QXButtonClick.h"
 #include "ui/pointer/UIPointerOtherAreaCall.h"
@@ -32,9 +32,16 @@ void BindQXButtonClick(lua::State& state) {
     bindBothWays("AddDragEnd", &QXButtonClick::AddDragEnd);
     bindBothWays("AddPointerDown", &QXButtonClick::AddPointerDown);
     bindBothWays("AddPointerUp", &QXButtonClick::AddPointerUp);
-    bindBothWays("CreateGuide", &QXButtonClick::CreateGuide);
-    bindBothWays("CreateRectangleGuide", &QXButtonClick::CreateRectangleGuide);
-    bindBothWays("ShowBackBtn", &QXButtonClick::ShowBackBtn);
+
+    // As with QXGuideMask, the target may have gone and the tip may be left out.
+    using Target = OrNothing<QXButtonClick::Target>;
+    using Tip = OrNothing<std::string>;
+    bindBothWays("CreateGuide",
+                 [](Target go, Tip text, bool isShow) { QXButtonClick::CreateGuide(go, text, isShow); });
+    bindBothWays("CreateRectangleGuide", [](Target go, Tip text, bool isShow) {
+        QXButtonClick::CreateRectangleGuide(go, text, isShow);
+    });
+    bindBothWays("ShowBackBtn", [](Target go) { QXButtonClick::ShowBackBtn(go); });
 }
 
 void BindUIPointerOtherAreaCall(lua::State& state) {

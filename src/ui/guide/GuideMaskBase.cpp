@@ -7,6 +7,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/scene/World.h"
 #include "platform/toolkit/controls/Button.h"
+#include "platform/toolkit/events/GraphicRaycaster.h"
 #include "platform/toolkit/text/Text.h"
 #include "ui/guide/CanvasPoints.h"
 
@@ -149,6 +150,8 @@ void GuideMaskBase::Adopt(SceneObject& object) {
     _rectTrans = object.Transform();
     ev = object.GetComponent<EventPenetrate>();
     guide = object;
+    if (!Owner().GetComponentInParent<GraphicRaycaster>())
+        Owner().AddComponent<GraphicRaycaster>();
 }
 
 void GuideMaskBase::AdoptClone() {

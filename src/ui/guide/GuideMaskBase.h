@@ -75,7 +75,7 @@ public:
     float TweenTime = 0;
 
 protected:
-    /// Makes `object` the guide, with its image, material and filter.
+    /// Makes `object` the guide, with its image, material and filter, and sees that it can be touched.
     void Adopt(engine::SceneObject& object);
 
     /// Adopts a clone of InstanceGuide below this object, in place of the clone before.

@@ -73,7 +73,7 @@ void ScrollRectExpand::Update() {
 }
 
 void ScrollRectExpand::StepMove() {
-    timer = moveTime > 0 ? timer + Clock::DeltaTime() / moveTime : 1;
+    timer = moveTime > 0 ? timer + Clock::DeltaTime() * (1 / moveTime) : 1;
     isMoving = timer < 1;
     rect->SetNormalizedPosition(Axis(), std::lerp(startMovePos, pages[currentPage], std::min(timer, 1.0f)));
 }

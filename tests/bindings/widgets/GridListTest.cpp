@@ -198,7 +198,7 @@ TEST_F(GridListTest, MistakesAreErrors) {
     for (const char* call : {"UpdateList()", "UpdateCell(1)", "ShowAtPointByIndex(0)"})
         EXPECT_THAT(ErrorOf(std::string("list:") + call), HasSubstr("before ShowList"));
 
-    Run("list:ShowList(5)");
+    Run("list:ShowList(5); list:OnBeginDrag(nil); list:OnDrag(nil); list:OnEndDrag(nil)");
     for (const char* call :
          {"ShowList(-1)", "ShowList(2^31 - 1)", "ShowList(1.5)", "UpdateCell(0)", "UpdateCell(6)"})
         EXPECT_THAT(ErrorOf(std::string("list:") + call), HasSubstr("QXGameCircleScrollView"));

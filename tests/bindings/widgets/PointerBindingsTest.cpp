@@ -110,7 +110,9 @@ TEST_F(PointerBindingsTest, AGuideLetsOnlyItsTargetBeTouched) {
     const std::pair<const char*, const char*> steps[] = {
         {"object:CreateGuide('tip', true)", "a "},
         {"QXButtonClick.SetFalseGuideMask(false); assert(not QXButtonClick.GetGuide().active)", "a b "},
-        {"other:CreateRectangleGuide('tip', false)", "b "},
+        {"other:CreateRectangleGuide(nil, false)", "b "},
+        {"local gone = Engine.SceneObject(); Engine.DestroyImmediate(gone); QXButtonClick.ShowBackBtn(gone)",
+         "b "},
         {"QXButtonClick.ShowBackBtn(object)", "a "},
         {"QXButtonClick.CloseGuideMask()", "a b "}};
     for (const auto& [code, clicks] : steps) {

@@ -23,9 +23,7 @@ TEST_F(WidgetTemplateTest, AListFromAPackedTemplateScrollsAndClicks) {
         {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content"},
         {"type": "QXGameCircleScrollView", "m_Direction": 1, "m_Row": 3, "m_Spacing": 10},
         {"type": "StorageMapBGEditPanel"}, {"type": "QXGAME.StorageGame.StorageMapListWindow"}],
-      "children": [{"name": "Viewport",
-        "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]}],
-        "children": [{"name": "Content", "children": [{"name": "Cell", "components": [
+      "children": [{"name": "Viewport", "children": [{"name": "Content", "children": [{"name": "Cell", "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "sizeDelta": [100, 50]},
             {"type": "Image", "color": [1, 0, 0, 1]}, {"type": "Button"}, {"type": "ButtonOnClick"}]}]}]}]})");
     project.Script("main", "");

@@ -33,7 +33,6 @@ protected:
 
         maskObject = MakeCanvas(800, 600).Owner();
         maskObject->AddComponent<CanvasScaler>()->scaleFactor = 2;
-        maskObject->AddComponent<GraphicRaycaster>();
         material->SetFloat("_Translucency", 0.25f);
         StepFrames();
     }

@@ -120,6 +120,13 @@ void ScrollView::OnEndDrag(const PointerEventData& event) {
         finger_.reset();
 }
 
+void ScrollView::Awake() {
+    if (viewport && viewport->SizeDelta() == Vec2(0) && viewport->AnchorMin() == viewport->AnchorMax()) {
+        viewport->SetAnchorMin(Vec2(0));
+        viewport->SetAnchorMax(Vec2(1));
+    }
+}
+
 void ScrollView::ClipViewport() {
     if (content && std::exchange(clipped_, ViewRect()) != Ref<RectTransform>(ViewRect()))
         clipped_->Owner().GetOrAddComponent<RectClip>();

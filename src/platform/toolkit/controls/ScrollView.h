@@ -15,7 +15,8 @@ class ScrollView : public Component, public DragHandler {
 public:
     Ref<RectTransform> content;
 
-    /// Without one, the view's own rectangle serves.
+    /// Without one, the view's own rectangle serves. One that a template leaves without any size is spread
+    /// over its parent, as it would hide everything.
     Ref<RectTransform> viewport;
 
     bool horizontal = true;
@@ -58,6 +59,7 @@ private:
         bool operator==(const Travel&) const = default;
     };
 
+    void Awake() override;
     void OnEnable() override { ClipViewport(); }
     void LateUpdate() override;
     void OnDisable() override;
