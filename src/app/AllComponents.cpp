@@ -10,6 +10,7 @@
 #include "platform/toolkit/ToolkitComponents.h"
 #include "resources/ResourcesComponents.h"
 #include "script/ScriptComponents.h"
+#include "services/ServicesComponents.h"
 #include "ui/UiComponents.h"
 
 namespace QXGAME::QXBoard {
@@ -22,6 +23,7 @@ void RegisterAllComponents() {
     RegisterResourcesComponents();
     RegisterScriptComponents();
     RegisterUiComponents();
+    RegisterServicesComponents();
     RegisterNetComponents();
     engine::RegisterComponents<GameLoading, Main, NoticeBoxPanel>();
 }

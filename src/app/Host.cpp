@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/AllComponents.h"
+#include "app/PlatformServices.h"
 #include "app/startup/Main.h"
 #include "bindings/BindAll.h"
 #include "platform/assets/BuiltInContent.h"
@@ -27,6 +28,7 @@ void StartHost(const std::string& packagePath, const std::string& dataFolder) {
     if (error)
         throw IoError(dataFolder + ": cannot serve as the data folder: " + error.message());
 
+    InstallPlatformServices();
     RegisterAllComponents();
     LuaStateManager::SetBinder(&bindings::BindAll);
     AssetBundleManager::SetRelaunchCallback(&Main::RunLua);

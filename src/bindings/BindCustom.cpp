@@ -7,6 +7,7 @@
 #include "bindings/net/NetBindings.h"
 #include "bindings/panels/PanelBindings.h"
 #include "bindings/resources/ResourceBindings.h"
+#include "bindings/services/SdkBindings.h"
 #include "bindings/services/ServiceBindings.h"
 #include "bindings/text/TextBindings.h"
 #include "bindings/widgets/WidgetBindings.h"
@@ -28,8 +29,8 @@ std::vector<Entry> BindCustom::GetBindList() {
         BindQXButtonClick,
         BindQXScrollExpand,
 
-        // BindNativeManagerAccessor,
-        // BindNativeManager,
+        BindNativeManagerAccessor,
+        BindNativeManager,
 
         BindQXGameCircleScrollView,
 
@@ -70,25 +71,48 @@ std::vector<Entry> BindCustom::GetBindList() {
         BindEventPenetrate,
         BindQXGuideMask,
 
-        // BindSDKManagerAccessor,
-        // BindSDKManager,
-        // BindGVoiceMgrAccessor,
-        // BindGVoiceMgr,
-        // the SDK's five voice types
+        BindSDKManagerAccessor,
+        BindSDKManager,
+        BindGVoiceMgrAccessor,
+        BindGVoiceMgr,
+        BindSdkVoiceEngine,
+        BindSdkVoiceEvent,
+        BindSdkVoiceCompletion,
+        BindSdkSpeechLanguage,
+        BindSdkVoiceError,
 
         BindHttpManagerAccessor,
         BindHttpManager,
 
         BindHrefTextEx,
 
-        // BindLoginHelper,
-        // the SDK's twelve account types
-        // the SDK's update factory and manager
-        // BindUpdateDataSourceUpdate,
-        // the SDK's three core types
-        // the SDK's five update records and enumerations
-        // BindDolphinMgrAccessor,
-        // BindDolphinMgr,
+        BindLoginHelper,
+        BindSdkAccountResult,
+        BindSdkLoginResult,
+        BindSdkChannel,
+        BindSdkAccountMethod,
+        BindSdkAccountOperations,
+        BindSdkAccountService,
+        BindSdkLoginModule,
+        BindSdkAccountTools,
+        BindSdkPrivacySettings,
+        BindSdkWebView,
+        BindSdkWebViewOrientation,
+        BindSdkWebViewResult,
+
+        BindSdkUpdateFactory,
+        BindSdkUpdateManager,
+        BindUpdateDataSourceUpdate,
+        BindSdkCore,
+        BindSdkAppIdentity,
+        BindSdkService,
+        BindSdkUpdateOptions,
+        BindSdkNewVersionInfo,
+        BindSdkMessageBoxType,
+        BindSdkUpdateType,
+        BindSdkUpdateStage,
+        BindDolphinMgrAccessor,
+        BindDolphinMgr,
 
         BindLoadImageHelper,
 

@@ -4,6 +4,9 @@
 #include "resources/loading/LoadImageMgr.h"
 #include "resources/store/AssetBundleManager.h"
 #include "script/SluaEngine.h"
+#include "services/SDKManager.h"
+#include "services/update/DolphinMgr.h"
+#include "services/voice/GVoiceMgr.h"
 #include "ui/panels/LuaFaceManager.h"
 #include "ui/pools/GameObjectPoolManager.h"
 #include "ui/sound/SoundManager.h"
@@ -13,6 +16,9 @@ using namespace QXGAME::QXBoard;
 
 FrameTask Main::AddGlobalComponent() {
     SceneObject& object = Owner();
+    object.AddComponent<SDKManager>();
+    object.AddComponent<DolphinMgr>();
+    object.AddComponent<GVoiceMgr>();
     object.AddComponent<AssetBundleManager>();
     object.AddComponent<LoadImageMgr>();
     object.AddComponent<SoundManager>();
@@ -24,6 +30,7 @@ FrameTask Main::AddGlobalComponent() {
 
 void Main::DoCheckInternet() {
     AssetBundleManager::Instance()->Launch([] {
+        DolphinMgr::Instance()->Init();
         RunLua();
         GameLoading::Instance()->Hide();
     });

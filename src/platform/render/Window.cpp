@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/base/Log.h"
 #include "platform/scene/Application.h"
+#include "platform/scene/OpenUrl.h"
 #include "platform/scene/Screen.h"
 
 namespace engine {
@@ -22,10 +24,16 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+void OpenInSystem(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        LogWarning(std::string("The address could not be opened: ") + SDL_GetError());
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, glm::ivec2 size) : context_(title, size) {
     SDL_GL_SetSwapInterval(1);
+    SetUrlOpener(&OpenInSystem);
     UpdateScreenSize();
 }
 

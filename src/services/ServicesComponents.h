@@ -1,0 +1,7 @@
+#pragma once
+
+namespace QXGAME::QXBoard {
+
+void RegisterServicesComponents();
+
+}  // namespace QXGAME::QXBoard
