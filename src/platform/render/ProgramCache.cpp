@@ -9,7 +9,7 @@ namespace engine {
 
 const ShaderProgram& ProgramCache::Get(const std::shared_ptr<Shader>& shader) {
     if (!IsAlive(shader))
-        return default_;
+        return Default();
     const auto [entry, isNew] = programs_.try_emplace(shader);
     std::optional<ShaderProgram>& program = entry->second;
     if (isNew) {
@@ -19,7 +19,11 @@ const ShaderProgram& ProgramCache::Get(const std::shared_ptr<Shader>& shader) {
             LogError(fmt::format("shader \"{}\" does not compile: {}", shader->Name(), error.what()));
         }
     }
-    return program ? *program : default_;
+    return program ? *program : Default();
+}
+
+const ShaderProgram& ProgramCache::Default() {
+    return default_ ? *default_ : default_.emplace();
 }
 
 void ProgramCache::ForgetDeadShaders() {

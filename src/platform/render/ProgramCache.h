@@ -18,7 +18,9 @@ public:
     void ForgetDeadShaders();
 
 private:
-    ShaderProgram default_;
+    const ShaderProgram& Default();
+
+    std::optional<ShaderProgram> default_;
     std::map<std::weak_ptr<Shader>, std::optional<ShaderProgram>, std::owner_less<>> programs_;
 };
 
