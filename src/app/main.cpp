@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -50,8 +51,8 @@ int Play(const CommandLine& options) {
     StartHost(options.package, options.dataFolder);
 
     display = options.headless ? Display::OpenHeadless() : Display::OpenWindow("QXBoard", options.size);
-    if (!options.headless && !AudioDevice::OpenSpeakers())
-        LogInfo("There is no sound device; playing in silence.");
+    if (!options.headless)
+        AudioDevice::OpenSpeakers();
 
     RunFrames(*display, options);
     if (options.screenshot)
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     // A peer that hangs up and a file that cannot grow are errors to report, not reasons to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    // Keeps OpenAL's own lines out of the log unless the user asks for them. Only safe before the first
+    // thread.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
 
     int status = 1;
     RunLoggingErrors([&] {

@@ -1,15 +1,40 @@
 #include "platform/audio/AudioDevice.h"
 
 #define AL_ALEXT_PROTOTYPES
+#include <future>
+
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Log.h"
+#include "platform/base/NeverDestroyed.h"
 #include "platform/scene/FrameLoop.h"
 
 namespace engine {
 namespace {
 
 ALCdevice* device = nullptr;
+
+std::future<ALCdevice*>& SpeakersToCome() {
+    return NeverDestroyed<std::future<ALCdevice*>>();
+}
+
+void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA would write a page of complaints into the log.
+void SilenceAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(decltype(&Ignore))>(setHandler)(&Ignore);
+}
+
+ALCdevice* FindSpeakers() {
+    SilenceAlsa();
+    ALCdevice* speakers = alcOpenDevice(nullptr);
+    if (!speakers)
+        LogInfo("There is no sound device; playing in silence.");
+    return speakers;
+}
 
 bool Use(ALCdevice* opened, const ALCint* attributes) {
     if (!opened)
@@ -32,8 +57,12 @@ bool Use(ALCdevice* opened, const ALCint* attributes) {
 
 }  // namespace
 
-bool AudioDevice::OpenSpeakers() {
-    return Use(alcOpenDevice(nullptr), nullptr);
+void AudioDevice::OpenSpeakers() {
+    SpeakersToCome() = std::async(std::launch::async, &FindSpeakers);
+    FrameLoop::AddSystem(FrameLoop::Phase::Shutdown, [] {
+        if (ALCdevice* unused = SpeakersToCome().valid() ? SpeakersToCome().get() : nullptr)
+            alcCloseDevice(unused);
+    });
 }
 
 void AudioDevice::OpenLoopback(int sampleRate) {
@@ -55,6 +84,8 @@ std::vector<float> AudioDevice::Render(int count) {
 }
 
 bool AudioDevice::IsOpen() {
+    if (SpeakersToCome().valid())
+        Use(SpeakersToCome().get(), nullptr);
     return device != nullptr;
 }
 

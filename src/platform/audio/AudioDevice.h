@@ -8,8 +8,9 @@ namespace engine {
 /// closes when the frame loop shuts down.
 class AudioDevice {
 public:
-    /// Returns false when the machine has no sound device.
-    static bool OpenSpeakers();
+    /// Finding the speakers is slow, so it goes on in another thread. On a machine without any, it logs that
+    /// and nothing opens.
+    static void OpenSpeakers();
 
     /// A device that is heard by nobody and moves on only in Render. Throws IoError.
     static void OpenLoopback(int sampleRate);
@@ -17,6 +18,7 @@ public:
     /// The next samples of the loopback device, in mono.
     static std::vector<float> Render(int count);
 
+    /// Waits for an OpenSpeakers that is under way.
     static bool IsOpen();
 };
 
