@@ -16,6 +16,12 @@ TestProject::TestProject(std::string_view name) : folder_(TempPath(name)) {
     Describe("1.0.0").File("Scenes/Start.scene", R"({"objects": []})");
 }
 
+TestProject& TestProject::Sample() {
+    using enum std::filesystem::copy_options;
+    std::filesystem::copy(SourcePath("sample"), folder_, recursive | overwrite_existing);
+    return *this;
+}
+
 TestProject& TestProject::File(std::string_view path, std::string_view content) {
     WriteText(fmt::format("{}/{}", folder_, path), content);
     return *this;

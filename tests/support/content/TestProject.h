@@ -21,6 +21,9 @@ public:
 
     const std::string& Folder() const { return folder_; }
 
+    /// Copies the sample's files over the project's.
+    TestProject& Sample();
+
     /// Writes a file of any kind, by its project path.
     TestProject& File(std::string_view path, std::string_view content);
 

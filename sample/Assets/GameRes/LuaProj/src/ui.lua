@@ -4,6 +4,7 @@ local sound = require("sound")
 
 local ui = {}
 
+-- project.json makes this folder's bundle permanent. Otherwise every load would open it and decode its pictures anew.
 local FOLDER = "Assets/GameRes/Ui/"
 
 function ui.sprite(name)
