@@ -115,7 +115,7 @@ void PeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         const double bare = state.counters["bare_MiB"] = Run(Bare()).peakMiB;
         const double board = state.counters["board_MiB"] = Run(Board()).peakMiB;
-        bench::RecordFigure("peak memory above a bare window's, in MiB", board - bare, 30);
+        bench::RecordFigure("peak memory up to \"main\", in MiB above a bare window's", board - bare, 30);
     }
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
