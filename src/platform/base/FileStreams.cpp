@@ -5,7 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/base/Files.h"
@@ -45,17 +47,32 @@ ByteView FileReader::Read(std::span<std::uint8_t> buffer) {
     return buffer.first(count);
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string path)
-    : path_(std::move(path)), unfinishedPath_(path_ + std::string(kUnfinishedFileSuffix)) {
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     CheckPath(path_);
-    file_.reset(std::fopen(unfinishedPath_.c_str(), "wbe"));
+    struct stat old {};
+    const bool exists = stat(path_.c_str(), &old) == 0;
+    if (!exists || S_ISREG(old.st_mode)) {
+        // A rename asks only for rights to the folder.
+        if (exists && access(path_.c_str(), W_OK) != 0)
+            ThrowFileError("write", path_, errno);
+        std::error_code error;
+        if (const auto real = std::filesystem::canonical(path_, error); !error)
+            path_ = real;
+        unfinishedPath_ = path_ + std::string(kUnfinishedFileSuffix);
+    }
+
+    const int descriptor =
+        open(unfinishedPath_.value_or(path_).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+             exists ? old.st_mode & ACCESSPERMS : DEFFILEMODE);
+    if (descriptor >= 0)
+        file_.reset(fdopen(descriptor, "wb"));
     if (!file_)
         ThrowFileError("write", path_, errno);
 }
 
 AtomicFileWriter::~AtomicFileWriter() {
-    if (file_)
-        unlink(unfinishedPath_.c_str());
+    if (file_ && unfinishedPath_)
+        unlink(unfinishedPath_->c_str());
 }
 
 void AtomicFileWriter::Write(ByteView data) {
@@ -64,8 +81,10 @@ void AtomicFileWriter::Write(ByteView data) {
 }
 
 void AtomicFileWriter::Commit() {
-    if (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0 ||
-        std::rename(unfinishedPath_.c_str(), path_.c_str()) != 0)
+    if (std::fflush(file_.get()) != 0)
+        ThrowFileError("write", path_, errno);
+    if (unfinishedPath_ &&
+        (fsync(fileno(file_.get())) != 0 || std::rename(unfinishedPath_->c_str(), path_.c_str()) != 0))
         ThrowFileError("write", path_, errno);
     file_.reset();
 }

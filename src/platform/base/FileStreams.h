@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ private:
 
 /// Writes beside the target, whose folder must exist. The target changes only in Commit; without that call,
 /// nothing is left behind.
+///
+/// As with a plain write, a link is followed and a read-only file is refused. A device or a pipe cannot be
+/// replaced, and is written to directly.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string path);
@@ -61,7 +65,7 @@ public:
 
 private:
     std::string path_;
-    std::string unfinishedPath_;
+    std::optional<std::string> unfinishedPath_;
     std::unique_ptr<std::FILE, FileCloser> file_;
 };
 
