@@ -115,9 +115,13 @@ void RectTransform::Attach(RectTransform* parent) {
 
 void RectTransform::Detach() {
     MarkStructureChanged();
-    // From the back, where a new object stands that is about to be given its parent.
+    // From both ends: a new object stands at the back, and a scene is taken down from the front.
     auto& siblings = Siblings();
-    siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+    auto front = siblings.begin();
+    auto back = siblings.end() - 1;
+    for (; *front != this && *back != this; --back)
+        ++front;
+    siblings.erase(*front == this ? front : back);
     parent_ = nullptr;
 }
 
