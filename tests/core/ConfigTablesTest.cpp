@@ -23,7 +23,68 @@ protected:
         test::WriteText(test::TempPath("app/GameRes/Configs/" + table + ".json.txt"),
                         "{\"mData\":" + data + "}");
     }
+
+    enum Shape { kList, kKeyed };
+
+    /// Gives the table a file with one record, whose fields all differ from their defaults, and reads it.
+    template <class Table, class Record>
+    static void ExpectReads(const std::string& name, Shape shape, std::size_t fieldCount) {
+        Record record;
+        engine::json_detail::ForEachField<Record>([&](auto field) { Change(record.*field.pointer); });
+        const engine::Json row = engine::ToJson(record);
+        const std::string data =
+            (shape == kList ? "[" : "{\"5\":") + engine::WriteJson(row) + (shape == kList ? "]" : "}");
+        Write(name, data);
+
+        EXPECT_EQ(row.as_object().size(), fieldCount) << name;
+        ASSERT_NE(Table::GetData(), nullptr) << name;
+        EXPECT_EQ(engine::WriteJson(engine::ToJson(*Table::GetData())), data) << name;
+    }
+
+    template <class T>
+    static void Change(T& field) {
+        if constexpr (std::is_arithmetic_v<T>)
+            field = T(1.5);
+        else
+            field.emplace().resize(1);
+    }
 };
+
+#define EXPECT_READS(Table, ...) ExpectReads<Table::Table, Table::Table##Data>(#Table, __VA_ARGS__)
+
+TEST_F(ConfigTablesTest, EveryTableReadsAllItsFieldsFromItsOwnFile) {
+    EXPECT_READS(BeatCoachConfig1Conf, kKeyed, 18);
+    EXPECT_READS(BeatCoachConfig2Conf, kKeyed, 9);
+    EXPECT_READS(BeatCoachConfig3Conf, kKeyed, 3);
+    EXPECT_READS(BeatCoachConfig4Conf, kKeyed, 3);
+    EXPECT_READS(BeatCoachConfigConf, kKeyed, 11);
+    EXPECT_READS(FoodLevelConfig1Conf, kList, 18);
+    EXPECT_READS(FoodLevelConfig2Conf, kList, 18);
+    EXPECT_READS(FoodLevelConfigConf, kList, 18);
+    EXPECT_READS(FoodonClickConfig1Conf, kList, 17);
+    EXPECT_READS(FoodonClickConfig2Conf, kList, 17);
+    EXPECT_READS(FoodonClickConfigConf, kList, 17);
+    EXPECT_READS(GuestDemondConfig1Conf, kList, 5);
+    EXPECT_READS(GuestDemondConfig2Conf, kList, 5);
+    EXPECT_READS(GuestDemondConfigConf, kList, 5);
+    EXPECT_READS(GuideConfig1Conf, kList, 6);
+    EXPECT_READS(GuideConfig2Conf, kList, 6);
+    EXPECT_READS(GuideConfigConf, kList, 6);
+    EXPECT_READS(PoemConfig1Conf, kKeyed, 4);
+    EXPECT_READS(PoemConfig2Conf, kKeyed, 4);
+    EXPECT_READS(PoemConfig3Conf, kKeyed, 13);
+    EXPECT_READS(PoemConfig4Conf, kKeyed, 5);
+    EXPECT_READS(PoemConfig5Conf, kKeyed, 4);
+    EXPECT_READS(PoemConfig6Conf, kKeyed, 3);
+    EXPECT_READS(PoemConfig7Conf, kKeyed, 2);
+    EXPECT_READS(PoemConfig8Conf, kList, 5);
+    EXPECT_READS(PoemConfig9Conf, kList, 3);
+    EXPECT_READS(PoemConfigConf, kKeyed, 11);
+    EXPECT_READS(StorageLevelConfig1Conf, kKeyed, 4);
+    EXPECT_READS(StorageLevelConfig2Conf, kList, 9);
+    EXPECT_READS(StorageLevelConfig3Conf, kKeyed, 4);
+    EXPECT_READS(StorageLevelConfigConf, kList, 11);
+}
 
 TEST_F(ConfigTablesTest, TriesAgainUntilAReadSucceedsAndThenKeepsIt) {
     using Table = PoemConfig5Conf::PoemConfig5Conf;
