@@ -1,6 +1,7 @@
 #include "bindings/panels/PanelBindings.h"
 
 #include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "ui/panels/LuaFaceManager.h"
 
 namespace bindings {
@@ -22,7 +23,10 @@ void BindLuaFaceManager(lua::State& state) {
                 [](LuaFaceManager& manager, std::string faceName, lua::Value data) {
                     return manager.Display(std::move(faceName), std::move(data));
                 })
-        .Method("IsDisplay", &LuaFaceManager::IsDisplay)
+        .Method("IsDisplay",
+                [](LuaFaceManager& manager, std::optional<std::string> faceName) {
+                    return faceName && manager.IsDisplay(*faceName);
+                })
         .Method("Close", &LuaFaceManager::Close)
         .Method("CloseAll", [](LuaFaceManager& manager,
                                std::optional<std::string> ignore) { manager.CloseAll(ignore.value_or("")); })
@@ -55,7 +59,8 @@ void BindFaceLevel(lua::State& state) {
         .Constructor<>()
         .Method("InitFaceLevel", &FaceLevel::InitFaceLevel)
         .Method("MakeFace", &FaceLevel::MakeFace)
-        .Method("RemoveFace", &FaceLevel::RemoveFace)
+        .Method("RemoveFace",
+                [](FaceLevel& level, OrNothing<engine::Ref<FaceBase>> face) { level.RemoveFace(face.value); })
         .Method("CloseAll", [](FaceLevel& level, std::optional<std::string> ignore) {
             level.CloseAll(ignore.value_or(""));
         });

@@ -1,4 +1,5 @@
 #include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "bindings/panels/PanelBindings.h"
 #include "ui/sound/SoundManager.h"
 
@@ -11,11 +12,11 @@ void BindSoundManagerAccessor(lua::State& state) {
 }
 
 void BindSoundManager(lua::State& state) {
-    using Clip = std::shared_ptr<engine::AudioClip>;
+    using Clip = OrNothing<std::shared_ptr<engine::AudioClip>>;
     lua::Class<SoundManager>(state, "QXGAME.QXBoard.SoundManager")
         .Method("Awake", &SoundManager::Awake)
         .Method("PlayBG", lua::Pick<bool>(&SoundManager::PlayBG))
-        .Method("PlayBG", lua::Pick<Clip, bool>(&SoundManager::PlayBG))
+        .Method("PlayBG", [](SoundManager& sound, Clip clip, bool loop) { sound.PlayBG(clip.value, loop); })
         .Method("PlayBg", &SoundManager::PlayBg)
         .Method("CloseBG", &SoundManager::CloseBG)
         .Method("PauseBgm", &SoundManager::PauseBgm)
@@ -23,7 +24,7 @@ void BindSoundManager(lua::State& state) {
         .Method("TurnOffBgm", &SoundManager::TurnOffBgm)
         .Method("SetBGMVolume", &SoundManager::SetBGMVolume)
         .Method("SetBGMSpeed", &SoundManager::SetBGMSpeed)
-        .Method("PlayAudio", lua::Pick<Clip>(&SoundManager::PlayAudio))
+        .Method("PlayAudio", [](SoundManager& sound, Clip clip) { sound.PlayAudio(clip.value); })
         .Method("PlayAudio", lua::Pick<const std::string&>(&SoundManager::PlayAudio))
         .Method("CloseAudio", &SoundManager::CloseAudio)
         .Method("TurnOnSound", &SoundManager::TurnOnSound)

@@ -20,8 +20,7 @@ public:
     float Volume() const { return controls_.volume; }
     void SetVolume(float volume);
 
-    /// The speed, which shifts the pitch too. What is heard is held to the range from 0 (standing still)
-    /// to 10.
+    /// The speed, which shifts the pitch too. What is heard lies between 0 (standing still) and 10.
     float Pitch() const { return controls_.pitch; }
     void SetPitch(float pitch);
 

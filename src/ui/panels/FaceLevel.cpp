@@ -45,6 +45,8 @@ std::vector<Ref<FaceBase>> PanelsFromTheTop(const SceneObject& layer) {
 void FaceLevel::InitFaceLevel(RectTransform& root) {
     for (const RectTransform* child : std::vector(root.Children()))
         World::DestroyImmediate(child->Owner());
+    if (normalRoot && normalRoot->Transform().Parent() == root)
+        return;  // The lose step of a panel has built them anew already.
 
     normalRoot = MakeLayer(root, "NormalRoot");
     singleRoot = MakeLayer<Canvas, GraphicRaycaster>(root, "SingleRoot");

@@ -7,8 +7,7 @@
 
 namespace QXGAME::QXBoard {
 
-/// The four layers that panels are shown in, and the dimming masks of the middle two. The scene owns them
-/// all.
+/// The four layers that panels are shown in, and the dimming masks of the middle two. The scene owns all.
 class FaceLevel {
 public:
     /// Destroys everything below `root` at once and builds the layers there.

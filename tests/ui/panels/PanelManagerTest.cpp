@@ -28,8 +28,10 @@ TEST_F(PanelTest, APreloadedInstanceIsUsedAndADestroyedOneIsReplaced) {
            faces:MakeFace('a', function(made) assert(made ~= first) end)
            assert(faces.PreloadGO.a == first and display('a').owner == first and not faces.PreloadGO.a)
            faces:MakeFace('a', error)
+           local face = faces.OpenFaces.a
            Engine.DestroyImmediate(first)
-           assert(not faces:IsDisplay('a'))
+           assert(not faces:IsDisplay('a') and not faces:IsDisplay(nil))
+           FaceLevel():RemoveFace(face)
            display('a'))");
     EXPECT_EQ(StepsOf(""), "a.make a.display a.lose a.make a.display");
 
@@ -119,6 +121,11 @@ TEST_F(PanelTest, APanelThatDisplaysItselfWhileItIsMadeOrDismissedStaysOneInstan
     EXPECT_EQ(StepsOf("display('a') faces:Close('a')"), "a.make a.display a.display a.dismiss a.display");
     StepFrames();
     EXPECT_EQ(Shown("PanelRoot"), "a");
+}
+
+TEST_F(PanelTest, InitFromALoseStepLeavesOneSetOfLayers) {
+    Run("register('a', {on_lose = function() faces:Init() end}) display('a') faces:Init()");
+    EXPECT_EQ(Shown("FaceRoot"), "NormalRoot SingleRoot PanelRoot LoadingRoot");
 }
 
 TEST_F(PanelTest, TheTwinTakesAnyPanelClassLogsAndKeepsLostPanelsRegistered) {

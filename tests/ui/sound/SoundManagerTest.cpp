@@ -46,6 +46,15 @@ TEST_F(SoundTest, EffectsReuseIdleSourcesAndTakeTheStoredVolumeAndSpeed) {
     EXPECT_EQ(EffectSources(), 2);
 }
 
+TEST_F(SoundTest, AClipThatWentWithItsBundleCountsAsNone) {
+    Run(R"(local store = QXAssetBundleManager.Instance
+           clip = QXResourceManager.Load(click, false)
+           sound:PlayBG(clip, true)
+           store:UnloadAllAssetBundle(true)
+           assert(Engine.IsNull(clip)))");
+    EXPECT_EQ(HeardAfter("sound:PlayAudio(clip) sound:PlayBG(clip, true)"), 0);
+}
+
 TEST_F(SoundTest, AManagerThatOutlivesItsSceneStartsAfresh) {
     Run("sound:PlayBg(music, true) sound:PlayAudio(click) Engine.KeepAcrossScenes(sound)");
     World::UnloadScenes();
