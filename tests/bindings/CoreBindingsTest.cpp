@@ -19,7 +19,7 @@ TEST_F(CoreBindingsTest, PreferencesAndInputChecks) {
         GameDataUtils.SaveFloat("volume", 0.5)
         GameDataUtils.SaveString("name", "李")
         assert(GameDataUtils.GetInt("level", 7) == 3 and GameDataUtils.GetFloat("volume", 1) == 0.5)
-        assert(GameDataUtils.GetString("name", "") == "李")
+        assert(GameDataUtils.GetString("name", "") == "李" and GameDataUtils.GetString("other", nil) == nil)
 
         assert(InputHelper.CheckEmailFormat("a@b.cn") and InputHelper.CheckPasswordFormat("a12345"))
         assert(InputHelper.Success("abc", "b") and not InputHelper.CheckPhoneFormat("12345"))
@@ -130,7 +130,9 @@ TEST_F(CoreBindingsTest, FilesAreWrittenCopiedAndListed) {
         assert(F.ReadAllText(top .. "/a/sub/z.json") == select(2, F.MakeJson({list = {1, 2}})))
         local cycle = {}
         cycle[1] = cycle
-        assert(F.MakeJson(cycle) == false)
+        assert(F.MakeJson(cycle) == false and select(2, F.MakeJson(nil)) == "null")
+        assert(F.DeleteFiles(top, nil) == false and F.WriteBytesToFile(nil, "a", 1) == 1)
+        assert(#F.GetFileInfos(top .. "/d", true, nil) == 0 and not pcall(F.GetFileInfos, top, true, nil))
 
         local copies = 0
         assert(F.CopyDirectoryAllChildren(top .. "/a", top .. "/b", {".meta"}, nil, false,

@@ -42,12 +42,13 @@ Names NamesOf(const std::vector<FileEntry>& entries) {
 TEST(FileTools, WritesBytesOrSaysWhyNot) {
     const std::string path = TempPath("new/folder/file");
     EXPECT_EQ(FileTools::WriteBytesToFile(path, AsBytes("abcdef"), 4), IOCode::SUCCEED);
-    EXPECT_EQ(FileTools::WriteBytesToFile(path, AsBytes("xy"), 3), IOCode::FAILED);
     EXPECT_EQ(FileTools::WriteBytesToFile(path + "\0x"s, AsBytes("xy"), 2), IOCode::FAILED);
     EXPECT_EQ(FileTools::WriteBytesToFile(path + "/below", AsBytes("xy"), 2), IOCode::MEMORY_NOT_ENOUGH);
     EXPECT_EQ(TakeErrors("WriteBytesToFile() = FAILED! Msg:cannot write"), 1);
     EXPECT_EQ(ReadText(path), "abcd");
 
+    EXPECT_EQ(FileTools::WriteBytesToFile(path, AsBytes("xy"), 3), IOCode::FAILED);
+    EXPECT_EQ(fs::file_size(path), 0u);
     EXPECT_EQ(FileTools::WriteBytesToFile(path, AsBytes("xy"), -1), IOCode::SUCCEED);
     EXPECT_EQ(fs::file_size(path), 0u);
 }
@@ -137,6 +138,8 @@ TEST(FileTools, ListsAndMeasuresWithoutFollowingLinks) {
               (Names{top + "/a.meta", top + "/two/e.meta"}));
     EXPECT_EQ(FileTools::GetFiles(top, "b[1].*"), Names{top + "/b[1].xlsx"});
     EXPECT_EQ(FileTools::GetFiles(TempPath("none")), std::nullopt);
+    const std::string chinese = WriteText(TempPath("other/图.txt"), "");
+    EXPECT_EQ(FileTools::GetFiles(TempPath("other"), "?.txt"), Names{chinese});
     EXPECT_THAT(FileTools::GetExcelFiles(top), ElementsAre(std::pair("b[1]"s, top + "/b[1].xlsx")));
     EXPECT_EQ(FileTools::GetAllFileSize(top), 7);
     EXPECT_EQ(FileTools::GetFileSize(top), 0);

@@ -21,11 +21,12 @@ std::string FileTools::ReadAllText(const std::string& fileName) {
 }
 
 IOCode FileTools::WriteBytesToFile(const std::string& path, engine::ByteView bytes, std::int64_t length) {
-    if (path.empty() || length > std::ssize(bytes))
+    if (path.empty())
         return IOCode::FAILED;
     try {
-        engine::WriteFileAtomically(path, bytes.first(std::max<std::int64_t>(length, 0)));
-        return IOCode::SUCCEED;
+        const bool enoughBytes = length <= std::ssize(bytes);
+        engine::WriteFileAtomically(path, bytes.first(enoughBytes && length > 0 ? length : 0));
+        return enoughBytes ? IOCode::SUCCEED : IOCode::FAILED;
     } catch (const engine::AccessError&) {
         return IOCode::FAILED;
     } catch (const engine::IoError& error) {

@@ -32,7 +32,8 @@ public:
     static std::string ReadAllText(const std::string& fileName);
 
     /// Writes the first `length` bytes, creating missing folders. The file is replaced at once or not at all.
-    /// Never throws; MEMORY_NOT_ENOUGH is logged.
+    /// Never throws; MEMORY_NOT_ENOUGH is logged. A `length` beyond the bytes is FAILED, and empties the
+    /// file.
     static IOCode WriteBytesToFile(const std::string& path, engine::ByteView bytes, std::int64_t length);
     static void WriteTextToFile(const std::string& path, std::string_view text);
 

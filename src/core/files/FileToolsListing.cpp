@@ -1,13 +1,12 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <limits>
 
-#include <fnmatch.h>
-
 #include "core/files/FileTools.h"
-#include "platform/base/FileStreams.h"
+#include "core/tools/Regex.h"
+#include "core/tools/TextEncoding.h"
 #include "platform/base/Files.h"
-#include "platform/base/Strings.h"
 
 namespace QXGAME::QXBoard {
 namespace {
@@ -37,9 +36,20 @@ std::vector<FileEntry> ListFiles(const std::string& path, bool deep) {
     return files;
 }
 
-/// Only "*" and "?" are special.
-bool Matches(const FileEntry& file, const std::string& pattern) {
-    return fnmatch(engine::ReplaceAll(pattern, "[", "[[]").c_str(), file.Name().c_str(), FNM_NOESCAPE) == 0;
+/// Only "*" and "?" are special. They count characters, where the system's own matching counts bytes.
+Regex NamePattern(std::string_view wildcards) {
+    std::string pattern = R"((?s)\A)";
+    for (const char c : DecodeUtf8(engine::AsBytes(wildcards))) {
+        if (c == '*')
+            pattern += ".*";
+        else if (c == '?')
+            pattern += '.';
+        else if (std::ispunct(static_cast<unsigned char>(c)))
+            pattern += {'\\', c};
+        else
+            pattern += c;
+    }
+    return Regex(pattern + R"(\z)");
 }
 
 }  // namespace
@@ -61,11 +71,10 @@ std::optional<std::vector<std::string>> FileTools::GetFiles(const std::string& p
                                                             SearchOption option) {
     if (!FolderExists(path))
         return std::nullopt;
-    if (suffix)
-        engine::CheckPath(*suffix);
+    const Regex pattern = NamePattern(suffix.value_or("*"));
     std::vector<std::string> paths;
     for (FileEntry& file : ListFiles(path, suffix && option == SearchOption::AllDirectories)) {
-        if (!suffix || Matches(file, *suffix))
+        if (pattern.IsMatch(file.Name()))
             paths.push_back(std::move(file.FullName));
     }
     return paths;

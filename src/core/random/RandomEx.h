@@ -8,8 +8,7 @@
 
 namespace QXGAME::QXBoard {
 
-/// Raw integers from a given generator. The 64-bit ones take every value; the 32-bit ones stay below 2^31
-/// - 1.
+/// Raw integers from a given generator. The 64-bit ones take every value, the 32-bit ones are Random::Next.
 class RandomEx {
 public:
     RandomEx() = delete;

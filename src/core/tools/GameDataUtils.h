@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/scene/Preferences.h"
@@ -19,11 +20,13 @@ public:
     static void SaveInt(const std::string& key, std::int32_t content) {
         engine::Preferences::SetInt(key, content);
     }
+
     static void SaveFloat(const std::string& key, float content) {
         engine::Preferences::SetFloat(key, content);
     }
 
-    static std::string GetString(const std::string& key, const std::string& defaultValue) {
+    static std::optional<std::string> GetString(const std::string& key,
+                                                const std::optional<std::string>& defaultValue) {
         return engine::Preferences::GetString(key, defaultValue);
     }
 

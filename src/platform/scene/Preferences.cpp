@@ -49,8 +49,8 @@ Values& Loaded() {
     return *values;
 }
 
-template <class T>
-T Get(Table<T> Values::*table, const std::string& key, T fallback) {
+template <class T, class Result>
+Result Get(Table<T> Values::*table, const std::string& key, Result fallback) {
     const Table<T>& entries = Loaded().*table;
     const auto found = entries.find(key);
     return found != entries.end() ? found->second : fallback;
@@ -84,7 +84,8 @@ void Preferences::SetFloat(const std::string& key, float value) {
     Set(&Values::floatBits, key, std::bit_cast<std::uint32_t>(value));
 }
 
-std::string Preferences::GetString(const std::string& key, std::string fallback) {
+std::optional<std::string> Preferences::GetString(const std::string& key,
+                                                  std::optional<std::string> fallback) {
     return Get(&Values::strings, key, std::move(fallback));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -14,7 +15,8 @@ public:
     static void SetInt(const std::string& key, std::int32_t value);
     static void SetFloat(const std::string& key, float value);
 
-    static std::string GetString(const std::string& key, std::string fallback = {});
+    static std::optional<std::string> GetString(const std::string& key,
+                                                std::optional<std::string> fallback = {});
     static std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0);
     static float GetFloat(const std::string& key, float fallback = 0);
 
