@@ -27,6 +27,8 @@ struct Expose {
 };
 template struct Expose<&FileTools::CreateAssetbundleFile, &FileTools::LoadAssetbundleFromLocal>;
 
+struct Runner : Component {};
+
 TEST(FileTools, ABundleIsSavedAndItsMainAssetInstantiated) {
     const std::string package =
         TestProject().File("Assets/GameRes/Ui/Door.prefab", R"({"name": "Door"})").Pack();
@@ -38,7 +40,7 @@ TEST(FileTools, ABundleIsSavedAndItsMainAssetInstantiated) {
     CreateFile(TempPath("whole"), bundle, bundle.size());
     CreateFile(TempPath("cut"), bundle, 10);
 
-    const auto runner = World::Create()->AddComponent<Component>();
+    const auto runner = World::Create()->AddComponent<Runner>();
     for (const char* name : {"whole", "cut", "missing"}) {
         const TaskHandle task = runner->StartTask(LoadLocal(TempPath(), name));
         ASSERT_TRUE(StepUntil([&] { return !task.IsRunning(); }));
