@@ -21,7 +21,7 @@ TEST_F(CommandLineTest, PlaysUntilAScriptQuitsAndSavesTheLastFrame) {
         RunProgram("qxboard", "game.zip --headless --size 64x48 --safe-area 0,2,64,42 --screenshot last.png");
 
     EXPECT_EQ(outcome.status, 42);
-    EXPECT_EQ(outcome.log, "");
+    EXPECT_EQ(outcome.log, "[info] mCurSourceVersion = 1.0.0\n");
     EXPECT_EQ(Picture::Decode(ReadFile(TempPath("last.png"))).width, 64);
     EXPECT_TRUE(FileExists(TempPath("home/qxboard/game/AssetBundle/ResourcesManifest.cfg")));
 }
