@@ -51,8 +51,11 @@ int Play(const CommandLine& options) {
     StartHost(options.package, options.dataFolder);
 
     display = options.headless ? Display::OpenHeadless() : Display::OpenWindow("QXBoard", options.size);
-    if (!options.headless)
+    if (!options.headless) {
+        if (!Display::IsAvailable())
+            LogInfo("There is no display: nobody sees the window.");
         AudioDevice::OpenSpeakers();
+    }
 
     RunFrames(*display, options);
     if (options.screenshot)
