@@ -1,6 +1,11 @@
 #include "platform/lua/Libraries.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/lua/pb/Protobuf.h"
+#include "platform/scene/Preferences.h"
 
 extern "C" int luaopen_cjson(lua_State* lua);
 
@@ -50,6 +55,55 @@ void GuardDebugLibrary(lua_State* lua) {
     lua_pop(lua, 1);
 }
 
+/// Calls `load` or `loadfile`, whose mode is the argument at that position, without the mode's "b".
+template <int kMode>
+int LoadTextOnly(lua_State* lua) {
+    lua_settop(lua, std::max(lua_gettop(lua), kMode));
+    luaL_gsub(lua, luaL_optstring(lua, kMode, "t"), "b", "");
+    lua_replace(lua, kMode);
+    return lua_tocfunction(lua, lua_upvalueindex(1))(lua);
+}
+
+int DoTextFile(lua_State* lua) {
+    const char* name = luaL_optstring(lua, 1, nullptr);
+    lua_settop(lua, 1);
+    if (luaL_loadfilex(lua, name, "t") != LUA_OK)
+        return lua_error(lua);
+    constexpr lua_KFunction kResults = [](lua_State* thread, int, lua_KContext) {
+        return lua_gettop(thread) - 1;
+    };
+    lua_callk(lua, 0, LUA_MULTRET, 0, kResults);
+    return kResults(lua, LUA_OK, 0);
+}
+
+// Lua runs compiled code unchecked, so one damaged byte in a saved or downloaded chunk could corrupt the
+// process.
+void RefuseCompiledChunks(lua_State* lua) {
+    for (const luaL_Reg& loader :
+         {luaL_Reg{"load", LoadTextOnly<3>}, luaL_Reg{"loadfile", LoadTextOnly<2>}}) {
+        lua_getglobal(lua, loader.name);
+        lua_pushcclosure(lua, loader.func, 1);
+        lua_setglobal(lua, loader.name);
+    }
+    lua_register(lua, "dofile", DoTextFile);
+}
+
+// Lua's own would close the state under the host's feet if asked to, and run static destructors beside
+// threads that are still at work.
+int Exit(lua_State* lua) {
+    const auto status = lua_isboolean(lua, 1) ? !lua_toboolean(lua, 1) : luaL_optinteger(lua, 1, 0);
+    Preferences::Save();
+    std::fflush(nullptr);
+    std::_Exit(static_cast<int>(status));
+}
+
+void ReplaceExit(lua_State* lua) {
+    lua_getglobal(lua, LUA_OSLIBNAME);
+    lua_pushcfunction(lua, Exit);
+    lua_setfield(lua, -2, "exit");
+    lua_pop(lua, 1);
+}
+
 void ReplaceSearchers(lua_State* lua, lua_CFunction searcher) {
     lua_getglobal(lua, LUA_LOADLIBNAME);
     lua_pushnil(lua);
@@ -71,6 +125,8 @@ void ReplaceSearchers(lua_State* lua, lua_CFunction searcher) {
 void OpenLibraries(lua_State* lua, lua_CFunction searcher) {
     luaL_openlibs(lua);
     GuardDebugLibrary(lua);
+    RefuseCompiledChunks(lua);
+    ReplaceExit(lua);
     ReplaceSearchers(lua, searcher);
 
     luaL_getsubtable(lua, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
