@@ -13,7 +13,8 @@ namespace QXGAME::QXBoard {
 /// caller until it is returned. After ClearCache every operation throws StateError.
 class GameObjectPool {
 public:
-    /// Makes `beginSize` idle clones. More than kMaxBeginSize is a RangeError.
+    /// Makes `beginSize` idle clones. More than kMaxBeginSize is a RangeError, and a root inside
+    /// `prefab` an ArgumentError.
     GameObjectPool(std::string poolName, engine::Prototype prefab, std::int32_t beginSize,
                    engine::Ref<engine::RectTransform> poolRoot);
 

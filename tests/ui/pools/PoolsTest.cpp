@@ -71,3 +71,9 @@ TEST(ObjectPool, HoldsOnlyWhatWasReturnedAndGoesByTheShortTypeName) {
     pool->ClearCache();
     EXPECT_THROW(pool->RecycleToPool(bullet), StateError);
 }
+
+TEST(GameObjectPool, ItsRootCannotLieInsideWhatIsCloned) {
+    const auto original = World::Create("Original");
+    const auto root = World::Create("Idle", original->Transform());
+    EXPECT_THROW(GameObjectPool("pool", original, 3, root->Transform()), ArgumentError);
+}
