@@ -23,6 +23,12 @@ class EngineEnvironment final : public testing::Environment {
 
 }  // namespace
 
+// The leak checker guesses where the thread-local storage of a loaded library (the OpenGL driver) lies, and
+// crashes when it guesses wrong.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::AddGlobalTestEnvironment(new EngineEnvironment);
