@@ -2,12 +2,11 @@
 
 #include "resources/store/AssetBundleManager.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include "platform/base/Log.h"
 #include "platform/base/NeverDestroyed.h"
 #include "resources/store/AssetBundleCommon.h"
 #include "resources/store/ContentVersion.h"
+#include "resources/store/ErrorText.h"
 #include "resources/store/ResourceManifest.h"
 
 namespace QXGAME::QXBoard {
@@ -56,9 +55,7 @@ void AssetBundleManager::ShutDown() {
 
 void AssetBundleManager::Error(ErrorCode code, const std::string& message) {
     errorCode_ = code;
-    const std::string number = std::to_string(static_cast<std::int32_t>(code));
-    const std::string name = boost::describe::enum_to_string(code, number.c_str());
-    engine::LogError("AssetBundleManager : " + name + (message.empty() ? "" : "\n" + message));
+    engine::LogError("AssetBundleManager : " + ErrorText(code, "\n", message));
 }
 
 void AssetBundleManager::ErrorWriteFile(IOCode resultCode, const std::string& message) {

@@ -1,40 +1,19 @@
 #include "support/http/HttpServer.h"
 
-#include <cerrno>
 #include <mutex>
 #include <optional>
 #include <set>
-#include <system_error>
 #include <thread>
 
 #include <fmt/core.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/base/Strings.h"
+#include "support/http/LoopbackPort.h"
 
 namespace test {
 namespace {
-
-struct Port {
-    int socket;
-    int number;
-
-    std::string Url(std::string_view path) const {
-        return fmt::format("http://127.0.0.1:{}{}", number, path);
-    }
-};
-
-Port BindFreePort() {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t size = sizeof address;
-    const int bound = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (bound < 0 || bind(bound, generic, size) != 0 || getsockname(bound, generic, &size) != 0)
-        throw std::system_error(errno, std::generic_category(), "cannot bind a loopback port");
-    return {bound, ntohs(address.sin_port)};
-}
 
 bool ReceiveMore(int socket, std::string& received) {
     char buffer[16384];
@@ -105,7 +84,7 @@ void HttpConnection::Stall() {
 
 struct HttpServer::State {
     Handler handler;
-    Port port = BindFreePort();
+    LoopbackPort port;
     std::thread acceptor;
     std::vector<std::thread> servers;
 
@@ -145,7 +124,6 @@ HttpServer::HttpServer(Handler handler) : state_(std::make_unique<State>()) {
 HttpServer::~HttpServer() {
     shutdown(state_->port.socket, SHUT_RDWR);
     state_->acceptor.join();
-    close(state_->port.socket);
     {
         const std::lock_guard lock(state_->mutex);
         for (const int socket : state_->openSockets)
@@ -166,7 +144,7 @@ std::vector<HttpRequest> HttpServer::Requests() const {
 
 std::string RefusingUrl(std::string_view path) {
     // Bound, so that nobody else gets the port, but never listening.
-    static const Port port = BindFreePort();
+    static const LoopbackPort port;
     return port.Url(path);
 }
 

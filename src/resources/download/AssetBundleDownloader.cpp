@@ -1,0 +1,193 @@
+#include "resources/download/AssetBundleDownloader.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_set>
+#include <utility>
+
+#include "core/files/CompressTools.h"
+#include "core/files/FileTools.h"
+#include "platform/base/Log.h"
+#include "platform/web/HostConnection.h"
+#include "platform/web/TransferPool.h"
+#include "resources/download/HttpDownloader.h"
+#include "resources/store/AssetBundleCommon.h"
+#include "resources/store/ErrorText.h"
+#include "resources/store/ResourceManifest.h"
+
+namespace QXGAME::QXBoard {
+
+AssetBundleDownloader::AssetBundleDownloader(std::string url, int concurrence_download_number)
+    : url_(std::move(url)), slots_(std::max(concurrence_download_number, 1)) {
+    engine::HostConnection::SetLimitPerHost(slots_);
+}
+
+bool AssetBundleDownloader::StartDownload(const std::string& root, const std::string& assetbundleName,
+                                          const std::shared_ptr<const ResourceManifest>& resourcesManifest) {
+    return StartDownload(root, Names{assetbundleName}, resourcesManifest);
+}
+
+bool AssetBundleDownloader::StartDownload(const std::string& root, const Names& assetBundles,
+                                          const std::shared_ptr<const ResourceManifest>& resourcesManifest) {
+    Abort();
+    std::unique_lock lock(objLock);
+    if (!resourcesManifest) {
+        errorCode_ = ErrorCode::NONE;
+        Error(ErrorCode::PARAMETER_ERROR);
+    }
+    if (!resourcesManifest || assetBundles.empty()) {
+        isDone_ = true;
+        return resourcesManifest != nullptr;
+    }
+
+    isDone_ = false;
+    errorCode_ = ErrorCode::NONE;
+    stopping_ = false;
+    root_ = root;
+    resourceManifest = resourcesManifest;
+    if (!TakeNames(assetBundles)) {
+        isDone_ = true;
+        return false;
+    }
+    while (std::ssize(downloads) < slots_ && !GetImcomplete().empty())
+        downloads.push_back(std::make_shared<HttpDownloader>(url_));
+    const Names first = downloading_;
+    lock.unlock();
+
+    for (std::size_t i = 0; i < first.size(); ++i)
+        Download(*downloads[i], first[i]);
+    // A failure this early may have tried to stop a transfer that had not begun.
+    if (IsFailed())
+        Abort();
+    return true;
+}
+
+bool AssetBundleDownloader::TakeNames(const Names& assetBundles) {
+    uncomplete_.clear();
+    complete_.clear();
+    failed_.clear();
+    completedSize_ = 0;
+    totalSize_ = 0;
+    std::unordered_set<std::string_view> seen;  // Two transfers must not share a file.
+    for (const std::string& name : assetBundles) {
+        const auto* bundle = resourceManifest->Find(name);
+        if (!bundle || !AssetBundleCommon::IsValidBundleName(name)) {
+            engine::LogWarning("AssetBundleDownloader.Download - AssetBundleName is invalid.");
+            failed_.push_back(name);
+            Error(ErrorCode::DOWNLOAD_FAILED, name);
+        } else if (seen.insert(name).second) {
+            uncomplete_.push_back(name);
+            totalSize_ += std::clamp<std::int64_t>(bundle->IsCompress ? bundle->CompressSize : bundle->Size,
+                                                   0, std::numeric_limits<std::int64_t>::max() - totalSize_);
+        }
+    }
+    return failed_.empty();
+}
+
+void AssetBundleDownloader::Cancel() {
+    Stop(&HttpDownloader::Cancel);
+}
+
+void AssetBundleDownloader::Abort() {
+    Stop(&HttpDownloader::Abort);
+}
+
+void AssetBundleDownloader::Stop(void (HttpDownloader::*stop)()) {
+    std::unique_lock lock(objLock);
+    stopping_ = true;
+    const auto stopped = std::exchange(downloads, {});
+    lock.unlock();
+    for (const auto& downloader : stopped)
+        (*downloader.*stop)();
+}
+
+std::size_t AssetBundleDownloader::CompleteCount() const {
+    const std::lock_guard lock(objLock);
+    return complete_.size();
+}
+
+AssetBundleDownloader::Names AssetBundleDownloader::Copy(const Names& list) const {
+    const std::lock_guard lock(objLock);
+    return list;
+}
+
+/// Moves the next name to the running ones. Empty when nothing more is to start.
+std::string AssetBundleDownloader::GetImcomplete() {
+    if (stopping_ || uncomplete_.empty())
+        return {};
+    downloading_.push_back(std::move(uncomplete_.back()));
+    uncomplete_.pop_back();
+    return downloading_.back();
+}
+
+void AssetBundleDownloader::Download(HttpDownloader& downloader, const std::string& assetbundlename) {
+    const auto self = shared_from_this();
+    const std::string& name = assetbundlename;
+    downloader.Start(
+        root_, resourceManifest->Find(name)->IsCompress ? CompressTools::GetCompressFileName(name) : name,
+        [self, name](HttpDownloader& transfer, std::int64_t size) {
+            self->DownloadNotify(transfer, name, size);
+        },
+        [self, name](HttpDownloader& transfer) {
+            const bool local = transfer.CurErrorCode == HttpDownloader::ErrorCode::MEMORY_NOT_ENOUGH;
+            self->DownloadError(name, local ? ErrorCode::MEMORY_NOT_ENOUGH : ErrorCode::DOWNLOAD_FAILED);
+        });
+}
+
+void AssetBundleDownloader::DownloadNotify(HttpDownloader& downloader, const std::string& name,
+                                           std::int64_t size) {
+    completedSize_ += size;
+    if (downloader.IsDone())
+        DownloadSucceed(downloader, name);
+}
+
+void AssetBundleDownloader::DownloadSucceed(HttpDownloader& downloader, const std::string& name) {
+    if (resourceManifest->Find(name)->IsCompress) {
+        const bool unpacked = CompressTools::DecompressFile(*downloader.FullName(), root_ + "/" + name);
+        FileTools::DeleteFiles(root_, downloader.LocalName());
+        if (!unpacked) {
+            DownloadError(name, ErrorCode::DOWNLOAD_FAILED);
+            return;
+        }
+    }
+    std::unique_lock lock(objLock);
+    std::erase(downloading_, name);
+    complete_.push_back(name);
+    const std::string next = GetImcomplete();
+    EndIfIdle();
+    lock.unlock();
+    if (!next.empty())
+        Download(downloader, next);
+}
+
+void AssetBundleDownloader::DownloadError(const std::string& name, ErrorCode code) {
+    const std::lock_guard lock(objLock);
+    std::erase(downloading_, name);
+    failed_.push_back(name);
+    Error(code, name);
+    EndIfIdle();
+}
+
+void AssetBundleDownloader::Error(ErrorCode code, const std::string& message) {
+    engine::LogError(ErrorText(code, " - ", message));
+    if (!IsFailed())
+        errorCode_ = code;
+    if (std::exchange(stopping_, true) || downloading_.empty())
+        return;
+    // On a thread that holds no transfer's lock.
+    engine::RunOnTransferPool([others = downloads](std::stop_token) {
+        for (const auto& downloader : others)
+            downloader->Abort();
+    });
+}
+
+void AssetBundleDownloader::EndIfIdle() {
+    if (!downloading_.empty())
+        return;
+    // Stopped between two bundles, when no transfer was there to fail.
+    if (!uncomplete_.empty() && !IsFailed())
+        Error(ErrorCode::DOWNLOAD_FAILED, uncomplete_.back());
+    isDone_ = true;
+}
+
+}  // namespace QXGAME::QXBoard

@@ -1,0 +1,148 @@
+#include <filesystem>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "FileServer.h"
+#include "core/files/CompressTools.h"
+#include "platform/base/Files.h"
+#include "resources/download/AssetBundleDownloader.h"
+#include "resources/store/ResourceManifest.h"
+#include "support/Folders.h"
+#include "support/Logs.h"
+
+using namespace QXGAME::QXBoard;
+using namespace test;
+using engine::FileExists;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Code = UpdateConst::ErrorCode;
+using Names = std::vector<std::string>;
+
+class BundleDownloaderTest : public testing::Test {
+protected:
+    static std::string Content(const std::string& name) { return Noise(20'000, name.front()); }
+    static std::string Out(const std::string& name) { return TempPath("out/" + name); }
+
+    /// Returns the size that travels.
+    std::int64_t Publish(const std::string& name, bool compress = false) {
+        server.Put(name, Content(name));
+        auto& bundle = manifest->Data.AssetBundles[name] = {.Size = 20'000, .IsCompress = compress};
+        if (!compress)
+            return bundle.Size;
+        CompressTools::CompressFile(TempPath("server/" + name));
+        return bundle.CompressSize = std::filesystem::file_size(TempPath("server/" + name + ".7z"));
+    }
+
+    Code Finish() {
+        EXPECT_TRUE(Await([&] { return downloader->IsDone(); }));
+        EXPECT_THAT(downloader->DownloadingList(), IsEmpty());
+        return downloader->CurErrorCode();
+    }
+
+    Code Fetch(const Names& names) {
+        downloader->StartDownload(TempPath("out"), names, manifest);
+        return Finish();
+    }
+
+    FileServer server{TempPath("server")};
+    std::shared_ptr<ResourceManifest> manifest = std::make_shared<ResourceManifest>();
+    std::shared_ptr<AssetBundleDownloader> downloader =
+        std::make_shared<AssetBundleDownloader>(server.Url(), 2);
+};
+
+TEST_F(BundleDownloaderTest, FetchesAndUnpacksEachBundleOnce) {
+    const std::int64_t total =
+        Publish("a") + Publish("b/c", true) + Publish("d.7z_ab") + Publish("e.7z_ab", true);
+    ASSERT_EQ(Fetch({"a", "b/c", "d.7z_ab", "e.7z_ab", "a"}), Code::NONE);
+    EXPECT_THAT(server.TakeRequests(), testing::UnorderedElementsAre("a", "b/c.7z", "d.7z_ab", "e.7z_ab.7z"));
+    EXPECT_THAT(downloader->CompleteDownloadList(), testing::SizeIs(4));
+    for (const std::string& name : downloader->CompleteDownloadList()) {
+        EXPECT_EQ(ReadText(Out(name)), Content(name));
+        EXPECT_FALSE(FileExists(Out(name + ".7z")));
+    }
+    EXPECT_EQ(downloader->TotalSize(), total);
+    EXPECT_EQ(downloader->CompletedSize(), total);
+}
+
+TEST_F(BundleDownloaderTest, RefusesBadNamesAndAMissingManifestBeforeAnyRequest) {
+    Publish("a");
+    manifest->Data.AssetBundles["../outside"];
+    for (const std::string bad : {"unknown", "../outside", ""}) {
+        EXPECT_EQ(Fetch({bad, "a"}), Code::DOWNLOAD_FAILED);
+        EXPECT_EQ(TakeWarnings("AssetBundleName is invalid."), 1);
+        EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED"), 1);
+    }
+    manifest = nullptr;
+    EXPECT_EQ(Fetch({"a"}), Code::PARAMETER_ERROR);
+    EXPECT_EQ(TakeErrors("PARAMETER_ERROR"), 1);
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+}
+
+TEST_F(BundleDownloaderTest, AFailedUnpackingLeavesTheEarlierFile) {
+    Publish("a", true);
+    server.Put("a.7z", ReadText(TempPath("server/a.7z")).substr(0, 5000));
+    WriteText(Out("a"), "old");
+    EXPECT_EQ(Fetch({"a"}), Code::DOWNLOAD_FAILED);
+    EXPECT_THAT(downloader->FailedDownloadList(), ElementsAre("a"));
+    EXPECT_EQ(ReadText(Out("a")), "old");
+    EXPECT_EQ(TakeErrors("LZMA error") + TakeErrors("DOWNLOAD_FAILED - a"), 2);
+}
+
+TEST_F(BundleDownloaderTest, TheFirstFailureStandsAndStopsTheRest) {
+    for (const char* name : {"waiting", "blocked", "running"})
+        Publish(name);
+    server.Set("running", {.sendOnly = 100, .stalls = true});
+    std::filesystem::create_directories(Out("blocked"));
+    EXPECT_EQ(Fetch({"waiting", "blocked", "running"}), Code::MEMORY_NOT_ENOUGH);
+    EXPECT_THAT(downloader->FailedDownloadList(), ElementsAre("blocked", "running"));
+    EXPECT_THAT(downloader->UncompleteDownloadList(), ElementsAre("waiting"));
+    EXPECT_EQ(TakeErrors("MEMORY_NOT_ENOUGH - blocked") + TakeErrors("DOWNLOAD_FAILED - running"), 2);
+    EXPECT_EQ(TakeWarnings("download failed!"), 1);
+}
+
+TEST_F(BundleDownloaderTest, FailuresStopsAndDroppedOwnersAtAnyMomentLeaveOnlyWholeFiles) {
+    const Names names = {"a", "b", "c", "d", "e"};
+    for (const std::string& name : names)
+        Publish(name, name == "c");
+
+    std::vector<std::weak_ptr<AssetBundleDownloader>> dropped;
+    for (int round = 0; round < 120; ++round) {
+        const FileServer::Manner manners[] = {
+            {}, {.status = 404}, {.sendOnly = 999}, {}, {.ignoresRange = true}};
+        server.Set("d", manners[round % 5]);
+        server.Set("e", manners[round % 5]);
+        downloader->StartDownload(TempPath("out"), names, manifest);
+        std::this_thread::sleep_for(std::chrono::microseconds(round * round % 6000));
+        if (round % 3 == 0)
+            downloader->Cancel();
+        else if (round % 3 == 1)
+            downloader->Abort();
+        else
+            Finish();
+
+        ASSERT_TRUE(downloader->IsDone());
+        ASSERT_EQ(downloader->IsFailed(), downloader->CompleteCount() < names.size());
+        for (const std::string& name : names) {
+            ASSERT_TRUE(!FileExists(Out(name)) || ReadText(Out(name)) == Content(name)) << name;
+            std::filesystem::remove(Out(name));
+        }
+        if (round % 2 == 0)
+            dropped.push_back(
+                std::exchange(downloader, std::make_shared<AssetBundleDownloader>(server.Url(), 2)));
+    }
+
+    // One that is dropped while it runs goes on to its end.
+    downloader->StartDownload(TempPath("out"), names, manifest);
+    dropped.push_back(std::exchange(downloader, nullptr));
+    ASSERT_TRUE(Await([&] { return std::ranges::all_of(dropped, [](auto& one) { return one.expired(); }); }));
+    for (const std::string& name : names)
+        EXPECT_EQ(ReadText(Out(name)), Content(name));
+    TakeErrors("DOWNLOAD_FAILED - ");
+    TakeWarnings("download failed!");
+}
+
+}  // namespace

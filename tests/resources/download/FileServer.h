@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "support/http/HttpServer.h"
+
+namespace test {
+
+/// Bytes that differ from place to place and from seed to seed.
+std::string Noise(std::size_t size, unsigned seed = 1);
+
+/// Waits for other threads, without frames. False if the condition still fails after a minute.
+[[nodiscard]] bool Await(const std::function<bool()>& condition);
+
+/// A static web server over a folder, which can be told to misbehave about a file.
+class FileServer {
+public:
+    struct Manner {
+        int status = 0;                            ///< Answers with nothing but this.
+        std::size_t sendOnly = std::string::npos;  ///< Of the body that it announces.
+        bool stalls = false;                       ///< Then, instead of hanging up.
+        bool ignoresRange = false;
+        bool alwaysNotModified = false;
+        int rangeSlip = 0;  ///< Starts a range that much later than asked.
+        std::string modified = "Tue, 15 Nov 1994 08:12:31 GMT";
+    };
+
+    explicit FileServer(std::string folder);
+
+    std::string Url() const { return server_.Url(); }
+    void Put(const std::string& name, std::string_view content) const;
+    void Set(const std::string& name, Manner manner);
+
+    /// The GET requests since the last call: "name", "name if-modified" or "name bytes=5-".
+    std::vector<std::string> TakeRequests();
+
+private:
+    void Serve(const HttpRequest& request, HttpConnection& connection);
+
+    const std::string folder_;
+    std::size_t requestsTaken_ = 0;
+    std::mutex mutex_;
+    std::map<std::string, Manner> manners_;
+    HttpServer server_;
+};
+
+}  // namespace test

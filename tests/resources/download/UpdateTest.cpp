@@ -1,0 +1,311 @@
+// The updater and the package downloader, in the whole host.
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "FileServer.h"
+#include "platform/assets/MainManifest.h"
+#include "platform/base/Files.h"
+#include "resources/download/DownloadCache.h"
+#include "resources/download/PackageDownloader.h"
+#include "resources/download/Updater.h"
+#include "resources/store/AssetBundleCommon.h"
+#include "support/Folders.h"
+#include "support/Frames.h"
+#include "support/Logs.h"
+#include "support/board/BoardTest.h"
+#include "support/http/Nginx.h"
+
+using namespace engine;
+using namespace QXGAME::QXBoard;
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Code = UpdateConst::ErrorCode;
+using Names = std::vector<std::string>;
+using Stage = Updater::State;
+using Status = PackageDownloader::Status;
+using Store = AssetBundleCommon;
+
+constexpr char kOptions[] = R"(
+    "bundles": {"LuaProj": {"compress": true}, "Zip": {"compress": true},
+                "Extra": {"native": false, "compress": true}, "Level": {"native": false}},
+    "packages": {"One": ["Assets/GameRes/Extra/a.txt", "Assets/GameRes/Same/a.txt"],
+                 "Two": ["Assets/GameRes/Extra/a.txt"]})";
+
+std::string Bundle(const std::string& folder) {
+    return "assets/gameres/" + folder + "_ab";
+}
+
+std::string Remote(const std::string& folder) {
+    return "AssetBundle/" + Bundle(folder);
+}
+
+class UpdateTest : public BoardTest {
+protected:
+    /// Runs version 1, which the server has too.
+    void SetUp() override {
+        for (const std::string folder : {"Same", "Plain", "Zip", "Dropped", "Extra"})
+            Write(folder, 1);
+        project.File("Assets/GameRes/Level/Cave.scene", R"({"objects": []})");
+        project.Script("main", "Engine.Find('Main').name = 'one'").Describe("1", kOptions);
+        project.Pack("unused", "server");
+        Start();
+        ASSERT_TRUE(World::Find("one"));
+
+        updater = World::Create()->AddComponent<Updater>();
+        updater->OnDone.Add([this](Updater&) { ++ends; });
+        updater->OnUpdate.Add([this](Updater& run) {
+            EXPECT_THAT(run.CurrentProgress(), testing::AllOf(testing::Ge(0), testing::Le(1)));
+            if (states.empty() || states.back() != run.CurrentState())
+                states.push_back(run.CurrentState());
+        });
+    }
+
+    void TearDown() override { World::DestroyImmediate(updater); }
+
+    void Write(const std::string& folder, unsigned seed) {
+        project.File("Assets/GameRes/" + folder + "/a.txt", Noise(30'000, seed));
+    }
+
+    void PublishVersion2() {
+        for (const std::string folder : {"Plain", "Zip", "New"})
+            Write(folder, 2);
+        project.Remove("Assets/GameRes/Dropped").Script("main", "Engine.Find('one').name = 'two'");
+        project.Describe("2", kOptions).Pack("unused", "server");
+    }
+
+    Code Update(const std::string& url = {}) {
+        states.clear();
+        ends = 0;
+        server.TakeRequests();
+        EXPECT_TRUE(updater->StartUpdate(url.empty() ? server.Url() : url));
+        EXPECT_TRUE(StepUntil([&] { return updater->IsDone(); }));
+        StepFrames(3);
+        EXPECT_EQ(ends, 1);
+        return updater->CurErrorCode();
+    }
+
+    static bool IsAsOnServer(const std::string& name) {
+        return ReadText(Store::GetFileFullName(name)) == ReadText(TempPath("server/AssetBundle/" + name));
+    }
+
+    static void ExpectUpToDate() {
+        for (const std::string folder : {"luaproj", "same", "plain", "zip", "new"})
+            EXPECT_TRUE(IsAsOnServer(Bundle(folder))) << folder;
+        for (const char* name : Store::CONFIG_NAMES)
+            EXPECT_TRUE(IsAsOnServer(name)) << name;
+        EXPECT_FALSE(Store::IsBundleInStore(Bundle("dropped")));
+        EXPECT_FALSE(fs::exists(Store::UPDATER_CACHE_PATH()));
+    }
+
+    /// The scripts and "zip" arrive, "plain" only in part, and then the run is cancelled.
+    void UpdateHalfway() {
+        server.Set(Remote("plain"), {.sendOnly = 5000, .stalls = true});
+        ASSERT_TRUE(updater->StartUpdate(server.Url()));
+        EXPECT_FALSE(updater->StartUpdate(server.Url()));
+        ASSERT_TRUE(StepUntil([] {
+            std::error_code missing;
+            return IsAsOnServer(Bundle("zip")) && IsAsOnServer(Bundle("luaproj")) &&
+                   fs::file_size(Store::GetFileFullName(Bundle("plain") + ".dl"), missing) == 5000;
+        }));
+        updater->CancelUpdate();
+        EXPECT_GE(TakeErrors("DOWNLOAD_FAILED - "), 1);
+        server.Set(Remote("plain"), {});
+    }
+
+    FileServer server{TempPath("server")};
+    Ref<Updater> updater;
+    std::vector<Stage> states;
+    int ends = 0;
+};
+
+TEST_F(UpdateTest, AnUpdateFromNginxRunsTheNewMain) {
+    PublishVersion2();
+    const Nginx nginx(TempPath("server"));
+    ASSERT_EQ(Update(nginx.Url("")), Code::NONE);
+
+    EXPECT_TRUE(World::Find("two"));
+    EXPECT_EQ(AssetBundleManager::Instance()->Version, "2");
+    ExpectUpToDate();
+    EXPECT_THAT(states, ElementsAre(Stage::INIT, Stage::VERIFY, Stage::CONFIG, Stage::UPDATE, Stage::COPY,
+                                    Stage::DISPOSE, Stage::COMPLETED));
+    EXPECT_EQ(updater->CurrentProgress(), 1);
+    EXPECT_THAT(nginx.AccessLog(), HasSubstr("luaproj_ab.7z 200"));
+    EXPECT_THAT(nginx.AccessLog(), Not(testing::ContainsRegex("same_ab|extra_ab")));
+}
+
+TEST_F(UpdateTest, ASecondRunFetchesOnlyWhatIsMissing) {
+    PublishVersion2();
+    UpdateHalfway();
+    server.Set(Remote("plain"), {.sendOnly = 1000});
+    server.Set(Remote("new"), {.status = 500});
+    // Whether "new" had arrived is open, so it is taken away.
+    fs::remove(Store::GetFileFullName(Bundle("new")));
+    EXPECT_EQ(Update(), Code::DOWNLOAD_FAILED);
+    EXPECT_EQ(states.back(), Stage::FAILED);
+    EXPECT_GE(TakeErrors("DOWNLOAD_FAILED"), 2);
+    TakeWarnings("download failed!");
+    EXPECT_EQ(AssetBundleManager::Instance()->GetCurrentResVersion(), "1");
+
+    server.Set(Remote("plain"), {});
+    server.Set(Remote("new"), {});
+    ASSERT_EQ(Update(), Code::NONE);
+    EXPECT_THAT(server.TakeRequests(), Not(Contains(HasSubstr(".7z"))));
+    ExpectUpToDate();
+}
+
+TEST_F(UpdateTest, ABundleOfAnAbandonedVersionIsReplaced) {
+    PublishVersion2();
+    UpdateHalfway();
+    Write("Zip", 3);
+    project.Describe("3", kOptions).Pack("unused", "server");
+    fs::remove(Store::GetFileFullName(Bundle("plain") + ".dl"));
+    UpdateHalfway();
+    DownloadCache cache;
+    ASSERT_TRUE(cache.Load(Store::DOWNLOADCACHE_FILE_PATH()));
+    EXPECT_EQ(cache.GetHash(Bundle("zip")),
+              Store::LoadMainManifestByPath(TempPath("server/AssetBundle/AssetBundle"))->Hash(Bundle("zip")));
+
+    Write("Zip", 1);  // As in the installed manifest again.
+    project.Describe("4", kOptions).Pack("unused", "server");
+    ASSERT_EQ(Update(), Code::NONE);
+    EXPECT_THAT(server.TakeRequests(), Contains(Remote("plain") + " bytes=5000-"));
+    ExpectUpToDate();
+}
+
+TEST_F(UpdateTest, AnEarlyFailureLeavesTheStoreAsItWas) {
+    PublishVersion2();
+    const auto expectFailure = [&](Code code, std::string_view logged, const std::string& url = {}) {
+        EXPECT_EQ(Update(url), code);
+        EXPECT_EQ(TakeErrors(logged), 1);
+        EXPECT_EQ(states.size(), 7u);
+        EXPECT_EQ(AssetBundleManager::Instance()->GetCurrentResVersion(), "1");
+        EXPECT_TRUE(Store::IsBundleInStore(Bundle("dropped")));
+    };
+    expectFailure(Code::INVALID_URL, "UpdateManager : INVALID_URL\nCan't find valid", RefusingUrl());
+
+    for (const char* damaged : {"", "no cipher"}) {
+        server.Put("AssetBundle/ResourcesManifest.cfg", damaged);
+        expectFailure(Code::LOAD_RESOURCE_MAINIFEST_FAILED, "Can't load new verion ResourcesManifest!");
+    }
+    server.Put("AssetBundle/AssetBundle", "no bundle");
+    expectFailure(Code::LOAD_MAIN_MAINIFEST_FAILED, "Can't find new version MainManifest!");
+    TakeWarnings("is damaged");
+
+    server.Set("AssetBundle/AssetBundle", {.status = 404});
+    expectFailure(Code::DOWNLOAD_RULE_FAILED, "AssetBundle download failed!");
+
+    server.Set("AssetBundle/AssetBundle", {});
+    project.Pack("unused", "server2");
+    fs::copy(TempPath("server2"), TempPath("server"),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    AssetBundleManager::Instance()->Error(Code::WRITE_ERROR);
+    TakeErrors("AssetBundleManager : ");
+    expectFailure(Code::WRITE_ERROR, "UpdateManager : WRITE_ERROR");
+}
+
+TEST_F(UpdateTest, ThePackageListGoesOnlyWhenTheServerHasNone) {
+    project.Script("main", "")
+        .Remove("Assets/GameRes/Dropped")
+        .Describe("2", kOptions)
+        .Pack("unused", "server");
+    const std::string live = Store::GetFileFullName("ResourcesPackage.cfg");
+    const std::string before = ReadText(live);
+    WriteText(Store::GetUpdaterCacheFileFullName("ResourcesPackage.cfg"), "stale");
+    server.Set("AssetBundle/ResourcesPackage.cfg", {.status = 503});
+    ASSERT_EQ(Update(), Code::NONE);
+    EXPECT_EQ(ReadText(live), before);
+
+    server.Set("AssetBundle/ResourcesPackage.cfg", {.status = 404});
+    ASSERT_EQ(Update(), Code::NONE);
+    EXPECT_FALSE(FileExists(live));
+}
+
+TEST_F(UpdateTest, AListenerMayCancelInAnyStateOrDestroyIt) {
+    project.Script("main", "").Describe("2", kOptions).Pack("unused", "server");
+    Stage from = Stage::NONE;
+    updater->OnUpdate.Add([&](Updater& run) {
+        if (run.CurrentState() >= from)
+            run.CancelUpdate();
+    });
+    for (int state = 1; state <= static_cast<int>(Stage::COMPLETED); ++state) {
+        from = static_cast<Stage>(state);
+        EXPECT_EQ(Update(), Code::NONE);
+        EXPECT_EQ(states.size(), state + 1u);
+        EXPECT_EQ(updater->CurrentState(), Stage::CANCEL);
+    }
+
+    ends = 0;
+    updater->OnUpdate.Add([](Updater& run) { World::DestroyImmediate(Ref<Updater>(run)); });
+    EXPECT_TRUE(updater->RestartUpdate());
+    StepFrames(3);
+    EXPECT_EQ(states.back(), Stage::ABORT);
+    EXPECT_EQ(ends, 1);
+}
+
+class PackageTest : public UpdateTest {
+protected:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        packages = World::Create()->AddComponent<PackageDownloader>();
+        packages->OnDone.Add([this](PackageDownloader&) { ++ends; });
+    }
+
+    Code Download(std::optional<Names> names, const std::string& url) {
+        ends = 0;
+        urls = std::make_shared<Names>(Names{RefusingUrl(), url});
+        EXPECT_TRUE(packages->StartDownload(urls, names ? std::make_shared<Names>(*names) : nullptr));
+        EXPECT_TRUE(StepUntil([&] { return packages->IsDone(); }));
+        StepFrames(3);
+        EXPECT_EQ(ends, 1);
+        return packages->CurErrorCode();
+    }
+
+    Ref<PackageDownloader> packages;
+    std::shared_ptr<Names> urls;
+};
+
+TEST_F(PackageTest, FetchesTheMissingBundlesOfPackagesAndScenes) {
+    ASSERT_EQ(Download(Names{"One", "Two", "Cave", "Unknown"}, server.Url()), Code::NONE);
+    EXPECT_EQ(packages->CurStatus(), Status::Completed);
+    EXPECT_THAT(server.TakeRequests(),
+                testing::UnorderedElementsAre(Remote("extra") + ".7z", Remote("level")));
+    EXPECT_TRUE(IsAsOnServer(Bundle("level")));
+    EXPECT_TRUE(AssetBundleManager::Instance()->LoadAsset("Assets/GameRes/Extra/a.txt"));
+    EXPECT_EQ(urls->back(), server.Url() + "AssetBundle/");
+
+    EXPECT_EQ(Download(Names{"One"}, server.Url()), Code::NONE);
+    EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+}
+
+TEST_F(PackageTest, ReportsWhyItFailed) {
+    server.Set(Remote("level"), {.status = 404});
+    EXPECT_EQ(Download(Names{"One"}, RefusingUrl()), Code::INVALID_URL);
+    EXPECT_EQ(Download(std::nullopt, server.Url()), Code::INVALID_PACKAGE_NAME);
+    EXPECT_EQ(Download(Names{"Unknown"}, server.Url()), Code::NO_ASSET_BUNDLE);
+    EXPECT_EQ(Download(Names{"Cave"}, server.Url()), Code::DOWNLOAD_FAILED);
+    EXPECT_EQ(packages->CurStatus(), Status::Failed);
+    EXPECT_EQ(TakeErrors(""), 5);
+}
+
+TEST_F(PackageTest, ACancelFromTheListenerEndsItOnceAndKeepsThePartialFile) {
+    server.Set(Remote("extra") + ".7z", {.sendOnly = 700, .stalls = true});
+    packages->OnUpdate.Add([](PackageDownloader& run) {
+        if (run.CurrentValue() == 700)
+            run.CancelDownload();
+    });
+    EXPECT_EQ(Download(Names{"One"}, server.Url()), Code::NONE);
+    EXPECT_EQ(packages->CurStatus(), Status::Cancel);
+    EXPECT_EQ(fs::file_size(Store::GetFileFullName(Bundle("extra") + ".7z.dl")), 732u);
+    EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - "), 1);
+}
+
+}  // namespace
