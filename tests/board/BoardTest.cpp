@@ -15,23 +15,27 @@
 #include "support/Logs.h"
 #include "support/content/TestProject.h"
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
 namespace {
 
 using namespace engine;
 using testing::HasSubstr;
 using testing::Not;
 
-std::size_t AllocatedBytes() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+constexpr std::size_t kSlack = 16'000;
+
+std::size_t AllocatedBytes() {
     return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks + mallinfo2().hblkhd;
-#endif
 }
+#else
+/// The C library counts the freed blocks in its thread caches as allocated.
+constexpr std::size_t kSlack = 256'000;
+
+std::size_t AllocatedBytes() {
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
+#endif
 
 /// A board that relaunches itself from a timer, with a load, a tween and another timer still to call back.
 /// Its 101st launch stays, and listens.
@@ -84,7 +88,7 @@ TEST(BoardTest, RelaunchesWithoutGrowingAndThenHearsTheHost) {
     };
     const std::size_t early = allocatedAt(20);
     const std::size_t late = allocatedAt(100);
-    EXPECT_LT(late, early + 80 * 200) << "more than 200 bytes per launch";
+    EXPECT_LT(late, early + kSlack);
 
     allocatedAt(101);
     Input::FeedKey(Key::Escape, true);
