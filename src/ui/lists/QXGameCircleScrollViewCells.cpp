@@ -11,6 +11,7 @@
 
 #include "core/UIUtils.h"
 #include "platform/toolkit/controls/Button.h"
+#include "ui/CloneHolder.h"
 #include "ui/lists/QXGameCircleScrollView.h"
 
 namespace QXGAME::QXBoard {
@@ -210,8 +211,10 @@ Ref<SceneObject> QXGameCircleScrollView::GetPoolsObj() {
         poolsObj.pop_back();
     }
     RectTransform& content = m_Content->Transform();
-    if (!cell)
+    if (!cell) {
+        CheckCloneHolder(content, m_CellGameObject);
         cell = Instantiate(m_CellGameObject, content);
+    }
 
     RectTransform& rect = cell->Transform();
     rect.SetParent(content, false);

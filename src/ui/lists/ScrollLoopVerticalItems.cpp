@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/UIUtils.h"
+#include "ui/CloneHolder.h"
 #include "ui/lists/ScrollLoopVertical.h"
 
 using namespace engine;
@@ -133,8 +134,10 @@ Ref<SceneObject> ScrollLoopVertical::GetItem() {
         item = deactiveItemList.front();
         deactiveItemList.pop_front();
     }
-    if (!item)
+    if (!item) {
+        QXGAME::QXBoard::CheckCloneHolder(Content(), itemObj);
         item = Instantiate(itemObj, Content());
+    }
     UIUtils::SetActive(item, true);
     return item;
 }

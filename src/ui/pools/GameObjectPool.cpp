@@ -6,6 +6,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
+#include "ui/CloneHolder.h"
 
 namespace QXGAME::QXBoard {
 
@@ -16,9 +17,7 @@ GameObjectPool::GameObjectPool(std::string poolName, Prototype prefab, std::int3
     : beginSize(beginSize), poolName(std::move(poolName)), prefab(std::move(prefab)), poolRoot(poolRoot) {
     if (beginSize > kMaxBeginSize)
         throw RangeError(fmt::format("a pool cannot begin with more than {} objects", kMaxBeginSize));
-    // Each clone would hold all the earlier ones.
-    if (poolRoot && this->prefab && poolRoot->IsWithin(this->prefab->Transform()))
-        throw ArgumentError("the root of a pool cannot lie inside the object that it clones");
+    CheckCloneHolder(poolRoot, this->prefab);
     for (std::int32_t i = 0; i < this->beginSize; ++i)
         AddObjectToPools(CreateNewObject());
 }

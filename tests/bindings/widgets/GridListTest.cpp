@@ -209,6 +209,8 @@ TEST_F(GridListTest, MistakesAreErrors) {
     Cell(1)->SetName("one");
     EXPECT_THAT(ErrorOf("list:UpdateList()"), HasSubstr("must be its index"));
     EXPECT_THAT(ErrorOf("list.m_Row = 0; list:ShowList(5)"), HasSubstr("m_Row"));
+    EXPECT_THAT(ErrorOf("list.m_Row = 50; list:InitPrefab(list.owner); list:ShowList(500)"),
+                HasSubstr("where its clones go"));
 }
 
 }  // namespace
