@@ -148,11 +148,15 @@ function calls.hostile(first, last)
     end
 end
 
+-- A tutorial may point at something that has just been closed.
+local TAKE_DESTROYED = {CreateGuide = true, CreateRectangleGuide = true, ShowBackBtn = true}
+
 function calls.onDestroyed(first, last)
     forEachOverload(first, last, function(member, access, overload)
         local call = member.ofObjects and isPlain(member) and prepare(member, access, overload)
         if call and pcall(Engine.DestroyImmediate, call.arguments[1]) then
             call.isMisfit = Engine.IsNull(call.arguments[1])
+                and not (member.owner == "Engine.SceneObject" and TAKE_DESTROYED[member.name])
             calls.make(call)
         end
     end)

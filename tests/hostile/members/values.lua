@@ -13,9 +13,9 @@ local FLOATS = {0 / 0, 1 / 0, -1 / 0, 3e38, -3e38, 1e300, 1e-40, 1e9, -1e9, -0.0
 local ODD_TEXTS = {"", " ", "\0", "a\0b", "\xff\xfe", "\xe4\xb8", "字😀", "%s%n{}{0}", "(a*)*b[", "*", "a//b/", "-1",
                    "2147483647", "99999999999999999999", "1.2.x", ("long "):rep(500), ("["):rep(2000),
                    "<size=99999><b>a</i><color=#", "<a href=>", "\n\n", "ws://127.0.0.1:1", "http://127.0.0.1:1/a.png",
-                   "127.0.0.1:1", "file://a", '{"a": [1, null]}', ("k"):rep(32)}
+                   "127.0.0.1:1", "file://a", '{"a": [1, null]}'}
 local NAMES = {"a", "b", "a/b", "1", "Cave", "Stage", "Viewport/Content", "Image", "Text", "Canvas", "ScrollView",
-               "RectTransform", "LuaFaceBase", "SoundManager", "assets/gameres/ui_ab", "AssetBundle"}
+               "RectTransform", "LuaFaceBase", "SoundManager", ("k"):rep(32), "assets/gameres/ui_ab", "AssetBundle"}
 local ASSETS = {"Cell.prefab", "Stage.prefab", "Red.png", "Tone.wav", "Broken.ttf", "Film.mp4", "Note.txt",
                 "Screen.renderTexture", "Icons.spriteatlas", "Mask.mat", "Mask.shader"}
 local FLOATS_IN = {Vector2 = 2, Vector3 = 3, Vector4 = 4, Quaternion = 4, Color = 4, Rect = 4}
