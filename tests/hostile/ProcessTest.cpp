@@ -12,6 +12,8 @@ namespace {
 /// `everywhere(f)` hands f to every kind of callback. `touchAll()` uses every manager.
 constexpr std::string_view kPrelude = R"lua(
     UI = "Assets/GameRes/Ui/"
+    local deadline = os.time() + 60
+    QXTimeTickTools.AddTimeTickTask(0, function() if os.time() > deadline then os.exit(1) end end, -1)
     function after(frames, f)
         local due = Engine.Time.frameCount + frames
         QXTimeTickTools.AddTimeTickTask(0, function()
@@ -24,7 +26,7 @@ constexpr std::string_view kPrelude = R"lua(
         load = function(f) QXResourceManager.LoadAsync(UI .. "Red.png", f) end,
         scene = function(f) QXSceneLoadManager.LoadSceneAsync("Cave", f, Engine.LoadSceneMode.Additive) end,
         picture = function(f) LoadImageHelper.LoadImage("file://missing.png", f) end,
-        task = function(f) Engine.StartTask(QXFileTools.CopyStreamingAssetsToFile("missing", "data/copy"), f) end,
+        task = function(f) Engine.StartTask(QXFileTools.CopyStreamingAssetsToFile("file://missing", "data/copy"), f) end,
         list = function(f)
             local stage = Engine.Instantiate(QXGameCall.LoadPrefab(UI .. "Stage.prefab"))
             local list = stage:GetComponentInChildren("QXGameCircleScrollView")
@@ -59,8 +61,7 @@ protected:
     std::string Survives(const std::string& script) {
         project.Script("main", std::string(kPrelude) + script).Pack();
         std::filesystem::remove_all(TempPath("data"));
-        const Outcome outcome =
-            RunProgram("qxboard", "package --data data --headless --size 64x64 --frames 20000");
+        const Outcome outcome = RunProgram("qxboard", "package --data data --headless --size 64x64");
         EXPECT_EQ(outcome.status, 7) << script << "\n"
                                      << outcome.log.substr(std::max<int>(0, outcome.log.size() - 6000));
         return outcome.log;
