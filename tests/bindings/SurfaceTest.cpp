@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -22,15 +23,19 @@ bool IsProperty(const lua::Member& member) {
 /// A member as host_classes.txt writes it.
 std::string Mark(const lua::Member& member) {
     if (IsProperty(member))
-        return member.name + (member.setter.overloads.empty() ? "" : member.function.overloads.empty() ? "=!" : "=");
+        return member.name + (member.setter.overloads.empty()     ? ""
+                              : member.function.overloads.empty() ? "=!"
+                                                                  : "=");
     return member.kind == Kind::Constructor ? "()" : (member.kind == Kind::Static ? "." : ":") + member.name;
 }
 
 std::string Parameters(const lua::Overload& overload, int first) {
     std::vector<std::string> types;
     for (int i = first; i < overload.count; ++i) {
-        const std::string type = overload.parameters[i].expected();
-        types.push_back((type.starts_with("integer") ? "integer" : type) + (i >= overload.required ? "?" : ""));
+        std::string type = overload.parameters[i].expected();
+        if (const auto range = type.find(" from "); range != type.npos)
+            type.erase(range, type.find(" or ", range) - range);
+        types.push_back(i < overload.required ? type : ReplaceAll(type, " or nil", "") + "?");
     }
     return fmt::format("({})", fmt::join(types, ", "));
 }
@@ -48,12 +53,17 @@ std::string Describe(const lua::Member& member) {
             return "    " + name + "\n";
         const lua::Overload& setter = member.setter.overloads.front();
         const std::string type = Parameters(setter, setter.count - 1);
-        return fmt::format("    {} = {}{}\n", name, type.substr(1, type.size() - 2),
+        return fmt::format("    {} = {}{}\n", name,
+                           type.substr(1, type.size() - (type.ends_with("?)") ? 3 : 2)),
                            member.function.overloads.empty() ? "  -- write only" : "");
     }
     std::string lines;
-    for (const lua::Overload& overload : member.function.overloads)
-        lines += "    " + name + Parameters(overload, member.function.takesObject ? 1 : 0) + "\n";
+    for (const lua::Overload& overload : member.function.overloads) {
+        const std::string line =
+            "    " + name + Parameters(overload, member.function.takesObject ? 1 : 0) + "\n";
+        if (lines.find(line) == lines.npos)  // Integers of several widths read alike.
+            lines += line;
+    }
     return lines;
 }
 
@@ -82,6 +92,12 @@ TEST_F(HostClassesTest, EachEntryRegistersItsNameWithItsMembersAndNoOthers) {
             if (member.owner == words[0] && !member.name.starts_with("__"))
                 members.insert(Mark(member));
         }
+        // Constants are plain values of the class's table.
+        for (const std::string_view word : words) {
+            if (std::isalpha(word[0]) && !members.contains(std::string(word)) &&
+                !State().Global(fmt::format("{}.{}", words[0], word)).IsNil())
+                members.emplace(word);
+        }
         EXPECT_EQ(members, std::set<std::string>(words.begin() + 1, words.end())) << words[0];
     }
 }
@@ -103,5 +119,6 @@ TEST_F(ReferenceTest, ListsEveryMember) {
 
     if (std::getenv("QX_UPDATE_DOCS"))
         test::WriteText(path, expected);
-    EXPECT_TRUE(test::ReadText(path) == expected) << path << " is out of date; its first lines say what to do";
+    EXPECT_TRUE(test::ReadText(path) == expected)
+        << path << " is out of date; its first lines say what to do";
 }

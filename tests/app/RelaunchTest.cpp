@@ -1,9 +1,7 @@
 #include <cstdlib>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <malloc.h>
-#include <sys/wait.h>
 
 #include "app/AllComponents.h"
 #include "app/Host.h"
@@ -13,6 +11,7 @@
 #include "support/Folders.h"
 #include "support/Frames.h"
 #include "support/Logs.h"
+#include "support/Programs.h"
 #include "support/content/TestProject.h"
 
 namespace {
@@ -78,7 +77,7 @@ test::TestProject RelaunchingBoard() {
     return project;
 }
 
-TEST(BoardTest, RelaunchesWithoutGrowingAndThenHearsTheHost) {
+TEST(Relaunch, DoesNotGrowAndThenHearsTheHost) {
     QXGAME::QXBoard::RegisterAllComponents();
     QXGAME::QXBoard::StartHost(RelaunchingBoard().Pack(), test::TempPath("data"));
     const auto allocatedAt = [](int launch) {
@@ -99,13 +98,11 @@ TEST(BoardTest, RelaunchesWithoutGrowingAndThenHearsTheHost) {
         EXPECT_EQ(Preferences::GetInt(name), 1) << name;
 }
 
-TEST(BoardTest, IsPackedAndPlayedByThePrograms) {
-    const std::string command = fmt::format(
-        "cd '{}' && '{}' '{}' board.zip && '{}' board.zip --data data --headless 2>log", test::TempPath(),
-        test::ProgramPath("qxpack"), RelaunchingBoard().Folder(), test::ProgramPath("qxboard"));
-    const int status = std::system(command.c_str());
-    const std::string log = test::ReadText(test::TempPath("log"));
-    EXPECT_EQ(WEXITSTATUS(status), 7) << log;
+TEST(Relaunch, WorksInTheRealPrograms) {
+    RelaunchingBoard();
+    ASSERT_EQ(test::RunProgram("qxpack", "project board.zip").status, 0);
+    const auto [status, log] = test::RunProgram("qxboard", "board.zip --data data --headless");
+    EXPECT_EQ(status, 7) << log;
     EXPECT_THAT(log, HasSubstr("launch 101"));
     EXPECT_THAT(log, Not(HasSubstr("[error]")));
 }

@@ -11,7 +11,7 @@ class Protobuf : public testing::Test {
 protected:
     Protobuf() {
         Run(fmt::format("FOLDER, TEMP = [[{}]], [[{}]] dofile(FOLDER .. '/prelude.lua')",
-                        test::SourcePath("tests/platform/pb"), test::TempPath()));
+                        test::SourcePath("tests/platform/lua/pb"), test::TempPath()));
     }
 
     void Run(std::string_view script) { EXPECT_TRUE(state_->RunChunk(engine::AsBytes(script), "test")); }
