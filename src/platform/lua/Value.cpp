@@ -7,6 +7,7 @@ namespace engine::lua {
 struct Value::Slot {
     Slot(lua_State* lua, int index)
         : state(State::Of(lua).weak_from_this()),
+          unlocked(State::Of(lua)),
           type(lua_type(lua, index)),
           identity(lua_topointer(lua, index)) {
         lua_pushvalue(lua, index);
@@ -28,6 +29,7 @@ struct Value::Slot {
     }
 
     std::weak_ptr<State> state;
+    State& unlocked;  // Good for as long as `state` has not expired.
     int type;
     const void* identity;
     int reference;
@@ -78,9 +80,10 @@ void Value::Push(lua_State* lua) const {
 }
 
 void Value::With(State::Body body) const {
+    // Protect keeps the state alive, and it is all on one thread, so there is no need to lock it here too.
     const std::shared_ptr<const Slot> slot = slot_;
-    if (const std::shared_ptr<State> state = slot ? slot->Lock() : nullptr) {
-        state->Protect([&](lua_State* lua) {
+    if (slot && !slot->state.expired()) {
+        slot->unlocked.Protect([&](lua_State* lua) {
             lua_rawgeti(lua, LUA_REGISTRYINDEX, slot->reference);
             body(lua);
         });

@@ -96,12 +96,23 @@ struct Transport {
     executor_type get_executor() { return continuations; }
     Socket& next_layer() { return socket; }
 
+    /// Reads ahead, since Beast asks for only a packet's worth at a time: in a burst, two system calls each.
     template <class Buffers, class Handler>
-    void async_read_some(const Buffers& buffers, Handler&& handler) {
-        if (tls)
-            tls->async_read_some(buffers, std::forward<Handler>(handler));
+    void async_read_some(const Buffers& buffers, Handler handler) {
+        auto serve = [this, buffers, handler = std::move(handler)](error_code error,
+                                                                   std::size_t arrived) mutable {
+            if (arrived > 0)
+                unread = asio::buffer(readAhead, arrived);
+            const std::size_t count = asio::buffer_copy(buffers, unread);
+            unread += count;
+            handler(error, count);
+        };
+        if (unread.size() > 0)
+            asio::post(continuations, beast::bind_front_handler(std::move(serve), error_code(), 0));
+        else if (tls)
+            tls->async_read_some(asio::buffer(readAhead), std::move(serve));
         else
-            socket.async_read_some(buffers, std::forward<Handler>(handler));
+            socket.async_read_some(asio::buffer(readAhead), std::move(serve));
     }
 
     template <class Buffers, class Handler>
@@ -120,6 +131,8 @@ struct Transport {
     const executor_type continuations = Workers::Get().Continuations();
     Socket socket;
     std::optional<asio::ssl::stream<Socket&>> tls;
+    std::array<std::uint8_t, 64 << 10> readAhead;
+    asio::const_buffer unread;
 };
 
 /// Beast's hook for the end of the closing handshake. It does not wait for the peer to hang up.
