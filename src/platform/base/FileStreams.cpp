@@ -13,6 +13,19 @@
 #include "platform/base/Files.h"
 
 namespace engine {
+namespace {
+
+/// Makes a rename outlast a power loss, so that files reach the disk in the order of their commits. Some file
+/// systems cannot do this for a folder; the file is in place all the same, so that is no failure.
+void FlushFolderOf(const std::string& path) {
+    const auto folder = std::filesystem::path(path).replace_filename(".");
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
+}  // namespace
 
 void CheckPath(const std::string& path) {
     if (path.find('\0') != path.npos)
@@ -87,6 +100,8 @@ void AtomicFileWriter::Commit() {
         (fsync(fileno(file_.get())) != 0 || std::rename(unfinishedPath_->c_str(), path_.c_str()) != 0))
         ThrowFileError("write", path_, errno);
     file_.reset();
+    if (unfinishedPath_)
+        FlushFolderOf(path_);
 }
 
 }  // namespace engine
