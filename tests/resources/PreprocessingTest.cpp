@@ -248,6 +248,24 @@ TEST_F(Preprocessing, AnUpgradeThatIsCutOffAfterAnyWriteIsCompletedByTheNext) {
     }
 }
 
+TEST_F(Preprocessing, AnUnfinishedUpgradeLeavesNothingBehindForAnotherVersion) {
+    // Both hold the first version's A, so a comparison of the manifests finds nothing to copy.
+    for (const std::string next : {"1.0.0", "1.2.0"}) {
+        LaunchStore();
+        project_.File("Assets/GameRes/A/x.txt", "changed").File("Assets/GameRes/B/x.txt", "changed");
+        Publish("1.1.0");
+        store_->Launch(nullptr);
+        FillDiskFor(BundleOf("B"));
+        ExpectFailure(Code::MEMORY_NOT_ENOUGH, "Disk Full!");
+        EXPECT_EQ(TakeErrors("No space left on device"), 1);
+        ASSERT_EQ(FilesIn(StorePath()).at(BundleOf("A")), packaged_.at(BundleOf("A")));
+
+        project_.File("Assets/GameRes/A/x.txt", "A").File("Assets/GameRes/B/x.txt", "B");
+        Publish(next);
+        ExpectCompleteStore(next);
+    }
+}
+
 TEST_F(Preprocessing, ALaunchEndsTheRunningOneWithItsBatch) {
     const auto batch = [] { return engine::World::FindComponent<AssetBundleBatchCopy>(); };
     store_->Launch([] { ADD_FAILURE() << "the old run called back"; });

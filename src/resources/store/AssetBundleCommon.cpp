@@ -26,7 +26,7 @@ bool IsStoresOwn(std::string_view entry) {
         return lower == engine::ToLower(own);
     };
     return std::ranges::any_of(AssetBundleCommon::CONFIG_NAMES, matches) || matches(kCacheFolder) ||
-           matches(kUpdaterCacheFolder);
+           matches(kUpdaterCacheFolder) || matches(AssetBundleCommon::kUpgradeMarkName);
 }
 
 template <class Description>

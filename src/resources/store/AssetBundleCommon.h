@@ -44,6 +44,9 @@ public:
     /// comes last, since its version is what says that the store is complete.
     static constexpr std::array<std::size_t, 3> kConfigCommitOrder = {0, 2, 1};
 
+    /// A file that is in the store while an upgrade is unfinished, and holds the version it leads to.
+    static constexpr char kUpgradeMarkName[] = "PendingUpgrade";
+
     /// A bundle file may begin with a 16-byte prefix: these are the offsets to try, in order.
     static constexpr std::array<std::size_t, 2> kBundleOffsets = {16, 0};
 

@@ -1,10 +1,14 @@
 // The steps that bring the store up to the packaged copy. The process may die between any two writes, so
 // every file appears whole or not at all, and the resource manifest, which carries the version, changes last:
 // until then the next start sees the old version, or none, and does the same work again.
+//
+// That holds only while the package stays the same. An upgrade therefore leaves a mark that names its goal:
+// if the next start brings another version, the installed manifests no longer describe the files beside them.
 
 #include <filesystem>
 #include <unordered_set>
 
+#include "core/files/FileTools.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScopeExit.h"
@@ -38,6 +42,23 @@ bool IsPackageListDamaged() {
     }
 }
 
+std::string UpgradeMarkPath() {
+    return Store::GetFileFullName(Store::kUpgradeMarkName);
+}
+
+engine::Bytes UpgradeMark(const ResourceManifest& goal) {
+    const std::string line = goal.Data.Version.value_or("") + "\n";
+    return {line.begin(), line.end()};
+}
+
+/// Whether an upgrade was cut off that this package cannot finish.
+bool IsUpgradeAbandoned(const ResourceManifest& installed, const ResourceManifest& staged) {
+    if (!engine::FileExists(UpgradeMarkPath()))
+        return false;
+    const engine::Bytes mark = engine::ReadFile(UpgradeMarkPath());
+    return mark != UpgradeMark(installed) && mark != UpgradeMark(staged);
+}
+
 /// Housekeeping only: what cannot be listed or deleted is no reason to fail.
 void DeleteUnfinishedFiles() {
     std::error_code error, ignored;
@@ -60,6 +81,8 @@ FrameTask AssetBundleManager::PrepareStore() {
     }
     if (!IsFailed() && progress_->NeedCopyAllConfig)
         co_await CopyConfigFiles();
+    if (std::error_code ignored; !IsFailed())
+        fs::remove(UpgradeMarkPath(), ignored);
 }
 
 FrameTask AssetBundleManager::InstallStore() {
@@ -79,6 +102,14 @@ FrameTask AssetBundleManager::UpdateStore() {
     co_await StagePackagedManifest(staged);
     if (IsFailed())
         co_return;
+
+    if (IsUpgradeAbandoned(*installed, staged)) {
+        // First, so that a half-deleted store never counts as installed.
+        fs::remove(Store::GetFileFullName(Store::RESOURCES_MANIFEST_FILE_NAME));
+        progress_->UpdateStatatus(PreprocessStatus::Install);
+        co_await InstallStore();
+        co_return;
+    }
 
     Names copies, deletions;
     const int order = CompareVersion(installed->Data.Version, staged.Data.Version);
@@ -124,6 +155,10 @@ FrameTask AssetBundleManager::PlanUpgrade(const ResourceManifest& installed, con
         Error(ErrorCode::LOAD_MAIN_MAINIFEST_FAILED, "Can't load MainManifest cache file!");
         co_return;
     }
+    const engine::Bytes mark = UpgradeMark(staged);
+    ErrorWriteFile(FileTools::WriteBytesToFile(UpgradeMarkPath(), mark, std::ssize(mark)));
+    if (IsFailed())
+        co_return;
     Store::CompareAndCalcDifferenceFiles(copies, deletions, installedMain.get(), stagedMain.get(), installed,
                                          &staged, Store::CompareMode::OnlyInitial);
 
