@@ -310,5 +310,21 @@ TEST(AssetBundleBatchCopy, StartsOneCopyPerFrameAndStopsAtTheFirstFailure) {
     EXPECT_FALSE(fs::exists(StorePath("21")));
 }
 
+TEST(AssetBundleBatchCopy, StartsNoCopyWhileThirtyAreInFlight) {
+    for (const int inFlight : {29, 30}) {
+        const auto batch = AssetBundleBatchCopy::Create();
+        for (int i = 0; i < inFlight; ++i) {
+            WriteText(PackagedPath(std::to_string(i)), "x");
+            batch->StartTask(batch->StartCopyInitialFile(std::to_string(i), nullptr));
+        }
+        // A refused name fails the moment its copy starts.
+        const auto task =
+            AssetBundleManager::Instance()->StartTask(batch->StartBatchCopy({"Cache"}, nullptr));
+        EXPECT_EQ(batch->IsDone, inFlight < 30);
+        ASSERT_TRUE(StepUntil([&] { return !task.IsRunning(); }));
+        EXPECT_EQ(batch->ResultCode, IOCode::FAILED);
+    }
+}
+
 }  // namespace
 }  // namespace QXGAME::QXBoard

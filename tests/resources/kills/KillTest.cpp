@@ -11,6 +11,7 @@
 
 #include "app/AllComponents.h"
 #include "platform/base/Files.h"
+#include "resources/store/AssetBundleCommon.h"
 #include "support/Folders.h"
 #include "support/content/TestProject.h"
 #include "support/store/Store.h"
@@ -87,6 +88,7 @@ protected:
             cutShort += left != packaged_;
             for (const auto& file : left) {
                 EXPECT_TRUE(file.first.ends_with(engine::kUnfinishedFileSuffix) ||
+                            file.first == QXGAME::QXBoard::AssetBundleCommon::kUpgradeMarkName ||
                             std::ranges::count(old, file) + std::ranges::count(packaged_, file) > 0)
                     << file.first << " is of neither version";
             }
