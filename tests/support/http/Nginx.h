@@ -8,7 +8,7 @@
 
 namespace test {
 
-/// The installed nginx, serving a folder on a free port for as long as the object lives. It is one process
+/// The installed nginx, serving a folder on a free port for as long as the object lives. It runs
 /// with the rights of the test, and writes only below TempPath("nginx").
 class Nginx {
 public:
