@@ -25,7 +25,6 @@ public:
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(Name(), shader_, values_); }
 
     const std::shared_ptr<Shader>& GetShader() const { return shader_; }
-    const ValueMap& Values() const { return values_; }
 
     void SetVector(std::string_view name, Vec4 value) { values_.insert_or_assign(std::string(name), value); }
     void SetColor(std::string_view name, Color color) {

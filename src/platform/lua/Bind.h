@@ -48,7 +48,6 @@
 ///     shared_ptr<T>, unique_ptr<T>          the object or nil; a destroyed asset as argument is an error
 ///     T&, T, const T& of another class      as an argument the object, never nil. A result that is no
 ///                                           Object is copied or moved; to share it, return a shared_ptr
-///                                           or Immortal(it)
 ///     Vec2, Vec3, Vec4, Quat, Color, Rect   a copy; {x = 1, y = 2} and {1, 2} serve as arguments
 ///     optional<T>                           a T or nil; may be left out at the end
 ///     vector, deque, set, span, maps        a table (from 1), copied both ways

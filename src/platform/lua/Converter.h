@@ -60,7 +60,7 @@ struct Converter {
         if constexpr (std::is_base_of_v<Object, T>) {
             PushObject(lua, &value);
         } else {
-            static_assert(std::is_constructible_v<T, From>, "return a shared_ptr, or lua::Immortal(object)");
+            static_assert(std::is_constructible_v<T, From>, "return a shared_ptr");
             PushShared(lua, std::make_shared<T>(std::forward<From>(value)), typeid(T));
         }
     }
@@ -69,12 +69,6 @@ struct Converter {
 template <class T>
 void Push(lua_State* lua, T&& value) {
     Converter<std::decay_t<T>>::Push(lua, std::forward<T>(value));
-}
-
-/// Shares an object that outlives every Lua state, such as a singleton.
-template <class T>
-std::shared_ptr<T> Immortal(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
 }
 
 // Plain values.
@@ -216,7 +210,7 @@ struct Converter<Argument> {
 
 template <class T>
 struct Converter<T*> {
-    static_assert(std::is_base_of_v<Object, T>, "use a reference, a shared_ptr, or lua::Immortal(object)");
+    static_assert(std::is_base_of_v<Object, T>, "use a reference or a shared_ptr");
 
     static std::string Expected() { return ShortTypeName(typeid(T)); }
 

@@ -122,15 +122,6 @@ void WebRequest::Send() {
     }
 }
 
-void WebRequest::Abort() {
-    if (IsDone())
-        return;
-    // A thread may still be writing to the old exchange, so the outcome goes into a new one.
-    std::exchange(exchange_, std::make_shared<WebExchange>())->cancelled = true;
-    exchange_->Fail(Result::ConnectionError, "Request aborted");
-    sent_ = true;
-}
-
 FrameTask WebRequest::Finished() const {
     do {
         co_await NextFrame();

@@ -54,9 +54,6 @@ public:
     /// A bad address is no exception: it shows in the result, like every other failure.
     void Send();
 
-    /// Ends a request that is not done yet with a connection error.
-    void Abort();
-
     /// Waits until it is done, and for at least one frame, so that what follows never depends on how quick
     /// the other threads were. The request must outlive the task.
     FrameTask Finished() const;
