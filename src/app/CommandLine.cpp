@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -9,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Integers.h"
 #include "platform/base/Strings.h"
 
 namespace QXGAME::QXBoard {
@@ -24,9 +24,8 @@ std::vector<int> ParsePixels(std::string_view option, std::string_view text, std
                              char separator) {
     std::vector<int> numbers;
     for (const std::string_view part : Split(text, separator)) {
-        int number = -1;
-        const char* end = std::from_chars(part.begin(), part.end(), number).ptr;
-        numbers.push_back(end == part.end() && number <= kMaxPixels ? number : -1);
+        const int number = ParseInteger<int>(part).value_or(-1);
+        numbers.push_back(number <= kMaxPixels ? number : -1);
     }
     if (numbers.size() != Split(form, separator).size() || std::ranges::min(numbers) < 0 ||
         numbers.end()[-1] == 0 || numbers.end()[-2] == 0) {

@@ -1,7 +1,6 @@
 #include "qxpack/Project.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "platform/assets/SceneLoading.h"
 #include "platform/assets/StrictJson.h"
 #include "platform/base/Files.h"
+#include "platform/base/Integers.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Strings.h"
 #include "qxpack/DefaultScene.h"
@@ -102,9 +102,7 @@ void CheckLevelNames(const Project& project) {
 /// The host compares versions part by part, as 32-bit integers.
 bool IsVersion(std::string_view text) {
     return std::ranges::all_of(engine::Split(text, '.'), [](std::string_view part) {
-        std::int32_t number = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-        return error == std::errc() && end == part.data() + part.size() && !part.starts_with('-');
+        return engine::ParseInteger<std::int32_t>(part) && !part.starts_with('-');
     });
 }
 

@@ -5,10 +5,12 @@
 #include "bindings/Bind.h"
 #include "bindings/library/LibraryBindings.h"
 #include "platform/base/Strings.h"
+#include "platform/base/Utf8.h"
 
 namespace bindings {
 namespace {
 
+using engine::BeginsCharacter;
 using Text = std::string_view;
 
 /// Unchangeable UTF-8 text whose positions count characters, from 0. Its operations give plain Lua strings.
@@ -17,10 +19,6 @@ struct String {
 };
 
 constexpr std::size_t kMaxSize = std::size_t{1} << 30;
-
-bool BeginsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
 
 std::int64_t Length(Text text) {
     return std::ranges::count_if(text, BeginsCharacter);

@@ -1,7 +1,6 @@
 #include "core/crypto/AESEncryptTool.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <memory>
 
@@ -12,6 +11,8 @@
 #include "core/crypto/Base64.h"
 #include "core/tools/ByteTools.h"
 #include "platform/base/Errors.h"
+#include "platform/base/Integers.h"
+#include "platform/base/Utf8.h"
 
 using engine::ArgumentError;
 using engine::AsBytes;
@@ -80,7 +81,7 @@ Bytes DecipherAndUnpad(std::string_view mode, std::string_view key, ByteView cip
 }
 
 bool HasKeyLength(std::string_view key) {
-    return std::ranges::count_if(key, [](char byte) { return (byte & 0xC0) != 0x80; }) == kKeyCharacters;
+    return std::ranges::count_if(key, engine::BeginsCharacter) == kKeyCharacters;
 }
 
 void CheckCbcArguments(std::string_view text, std::string_view key) {
@@ -145,9 +146,10 @@ std::string AESEncryptTool::DecryptBytes_AesECB(std::string_view cipherText, std
 Bytes AESEncryptTool::HexStringToByteArray(std::string_view hexString) {
     Bytes bytes(hexString.size() / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char* pair = &hexString[2 * i];
-        if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2)
+        const auto byte = engine::ParseInteger<std::uint8_t>(hexString.substr(2 * i, 2), 16);
+        if (!byte)
             throw engine::FormatError(fmt::format("no hexadecimal byte at position {}", 2 * i));
+        bytes[i] = *byte;
     }
     if (hexString.size() % 2 != 0)
         throw engine::RangeError("the hexadecimal text has an odd length");

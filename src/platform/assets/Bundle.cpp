@@ -59,7 +59,7 @@ std::shared_ptr<BundleRequest> Bundle::OpenAsync(const std::string& path, std::u
 std::shared_ptr<Bundle> Bundle::Open(std::shared_ptr<const BundleFile> file, Role role) {
     if (!file)
         return nullptr;
-    const std::shared_ptr<Bundle> bundle(new Bundle(std::move(file)));
+    std::shared_ptr<Bundle> bundle(new Bundle(std::move(file)));
     std::vector<Bundle*>& open = NeverDestroyed<Loading>().open;
     open.insert(role == Role::BuiltIn ? open.end() : open.begin(), bundle.get());
     return bundle;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -14,6 +13,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Integers.h"
 #include "platform/base/Json.h"
 
 // JSON to and from records that list their fields with BOOST_DESCRIBE_STRUCT. A field is a bool, a number, an
@@ -64,10 +64,8 @@ T ReadNumber(const Json& json) {
 template <class Key>
 Key ReadKey(std::string_view text) {
     if constexpr (std::integral<Key>) {
-        Key key{};
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-        return Expect(error == std::errc() && end == text.data() + text.size() ? &key : nullptr,
-                      "an integer key");
+        const std::optional<Key> key = ParseInteger<Key>(text);
+        return Expect(key ? &*key : nullptr, "an integer key");
     } else {
         return Key(text);
     }

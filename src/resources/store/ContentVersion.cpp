@@ -1,9 +1,9 @@
 #include "resources/store/ContentVersion.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Integers.h"
 #include "platform/base/Strings.h"
 
 namespace QXGAME::QXBoard {
@@ -13,11 +13,10 @@ std::int32_t ParsePart(std::string_view part) {
     std::string_view digits = engine::Trim(part);
     if (digits.starts_with('+') && !digits.starts_with("+-"))
         digits.remove_prefix(1);
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
-    if (error != std::errc() || end != digits.end())
+    const auto number = engine::ParseInteger<std::int32_t>(digits);
+    if (!number)
         throw engine::FormatError("\"" + std::string(part) + "\" in a version is no 32-bit integer");
-    return number;
+    return *number;
 }
 
 template <class T>

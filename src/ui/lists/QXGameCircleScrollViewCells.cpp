@@ -4,12 +4,12 @@
 // does one of them, and a pass asks WasInterrupted before it looks at a cell again.
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "core/UIUtils.h"
+#include "platform/base/Integers.h"
 #include "platform/toolkit/controls/Button.h"
 #include "ui/CloneHolder.h"
 #include "ui/lists/QXGameCircleScrollView.h"
@@ -21,11 +21,10 @@ using namespace engine;
 namespace {
 
 int ParseIndex(std::string_view name) {
-    int index = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (error != std::errc() || end != name.data() + name.size())
+    const std::optional<int> index = ParseInteger<int>(name);
+    if (!index)
         throw FormatError(fmt::format("a cell's name must be its index, not \"{}\"", name));
-    return index;
+    return *index;
 }
 
 }  // namespace

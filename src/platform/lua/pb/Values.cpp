@@ -1,6 +1,5 @@
 #include "platform/lua/pb/Values.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -8,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "platform/base/Errors.h"
+#include "platform/base/Integers.h"
 
 namespace engine::lua::pb {
 namespace {
@@ -20,12 +20,10 @@ template <class T>
 
 template <class T>
 T FromDecimalText(std::string_view text) {
-    T value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end)
+    const std::optional<T> value = ParseInteger<T>(text);
+    if (!value)
         ThrowMisfit<T>(fmt::format("'{}'", text.substr(0, 40)));
-    return value;
+    return *value;
 }
 
 template <class T>

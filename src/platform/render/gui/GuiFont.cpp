@@ -6,8 +6,8 @@
 
 #include <imgui.h>
 
+#include "platform/base/Utf8.h"
 #include "platform/toolkit/text/FontChain.h"
-#include "platform/toolkit/text/Utf8.h"
 
 namespace engine {
 namespace {

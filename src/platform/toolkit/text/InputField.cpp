@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/Utf8.h"
 #include "platform/scene/Clock.h"
 #include "platform/scene/Fields.h"
 #include "platform/scene/Input.h"
@@ -11,7 +12,6 @@
 #include "platform/toolkit/events/Selection.h"
 #include "platform/toolkit/graphics/RawImage.h"
 #include "platform/toolkit/text/TextLayout.h"
-#include "platform/toolkit/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/toolkit/text/RichText.h"
 
 #include <algorithm>
-#include <charconv>
 
+#include "platform/base/Integers.h"
 #include "platform/base/Strings.h"
-#include "platform/toolkit/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace engine {
 namespace {
@@ -20,12 +20,6 @@ constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
     {"yellow", "#ff0"},
 };
 
-template <class Number>
-bool ParseWhole(std::string_view text, Number& number, int base) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 std::optional<Color32> ParseColor(std::string_view text) {
     for (const auto& [name, digits] : kColorNames) {
         if (text == name)
@@ -40,10 +34,10 @@ std::optional<Color32> ParseColor(std::string_view text) {
     const std::size_t width = text.size() <= 4 ? 1 : 2;
     std::uint8_t channels[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i < text.size() / width; ++i) {
-        if (!ParseWhole(text.substr(i * width, width), channels[i], 16))
+        const auto digits = ParseInteger<std::uint8_t>(text.substr(i * width, width), 16);
+        if (!digits)
             return std::nullopt;
-        if (width == 1)
-            channels[i] *= 0x11;
+        channels[i] = width == 1 ? *digits * 0x11 : *digits;
     }
     return Color32{channels[0], channels[1], channels[2], channels[3]};
 }
@@ -88,8 +82,8 @@ private:
             ++bold_;
         else if (tag == "i")
             ++italic_;
-        else if (int size = 0; tag.starts_with("size=") && ParseWhole(value, size, 10))
-            sizes_.push_back(size);
+        else if (const auto size = ParseInteger<int>(value); size && tag.starts_with("size="))
+            sizes_.push_back(*size);
         else if (const auto color = ParseColor(value); color && tag.starts_with("color="))
             colors_.push_back(*color);
         else if (tag == "/b" && bold_ > 0)

@@ -6,7 +6,7 @@
 
 #include <linebreak.h>
 
-#include "platform/toolkit/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+/// Whether the byte is the first of a character rather than one that continues it.
+inline bool BeginsCharacter(char byte) {
+    return (byte & 0xC0) != 0x80;
+}
+
 /// Takes the first character off a text that is not empty. A byte that begins none gives U+FFFD.
 char32_t TakeCharacter(std::string_view& text);
 

@@ -1,4 +1,4 @@
-#include "platform/toolkit/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 #include <iterator>
 
