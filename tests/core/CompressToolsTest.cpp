@@ -1,22 +1,17 @@
 #include <filesystem>
-#include <random>
 
-#include "Command.h"
+#include <gtest/gtest.h>
+
 #include "core/files/CompressTools.h"
+#include "support/Folders.h"
 #include "support/Logs.h"
+#include "support/Noise.h"
+#include "support/Programs.h"
 
 namespace {
 
 using namespace test;
 using QXGAME::QXBoard::CompressTools;
-
-std::string Noise(std::size_t size) {
-    std::minstd_rand random;
-    std::string text(size, 0);
-    for (char& byte : text)
-        byte = static_cast<char>(random() % 40);
-    return text;
-}
 
 std::string Compress(std::string_view content) {
     EXPECT_TRUE(CompressTools::CompressFile(WriteText(TempPath("a.bin"), content)));

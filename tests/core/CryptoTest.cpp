@@ -1,13 +1,15 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
-#include "Command.h"
 #include "ContentKey.h"
 #include "core/crypto/AESEncryptTool.h"
 #include "core/crypto/EncryptMD5Tools.h"
 #include "core/tools/ByteTools.h"
 #include "platform/base/Errors.h"
+#include "support/Folders.h"
+#include "support/Programs.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "support/Folders.h"
 #include "support/Frames.h"
 #include "support/Logs.h"
+#include "support/Programs.h"
 #include "support/http/HttpServer.h"
 #include "support/lua/LuaTest.h"
 #include "support/websocket/WebSocketServer.h"
@@ -185,13 +186,11 @@ TEST_F(NetworkManagerTest, EveryFailedConnectIs103004) {
 
 TEST_F(NetworkManagerTest, VerifiesTheCertificateAndTheHostName) {
     const auto makeCertificate = [](const char* name, const char* host) {
-        const std::string path = test::TempPath(name);
         const std::string command =
             fmt::format("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN={} "
-                        "-addext subjectAltName=DNS:{} -keyout - >'{}' 2>/dev/null",
-                        name, host, path);
-        EXPECT_EQ(std::system(command.c_str()), 0);
-        return path;
+                        "-addext subjectAltName=DNS:{} -keyout - 2>/dev/null",
+                        name, host);
+        return test::WriteText(test::TempPath(name), test::Filter(command, ""));
     };
     const std::string own = makeCertificate("own", "localhost"), other = makeCertificate("other", "other");
     const std::string authorities =

@@ -1,10 +1,9 @@
 #include "support/Frames.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 #include "platform/scene/FrameLoop.h"
+#include "support/Await.h"
 
 namespace test {
 
@@ -18,15 +17,12 @@ void StepSeconds(float seconds) {
 }
 
 bool StepUntil(const std::function<bool()>& condition) {
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 1min;
-    while (!condition()) {
-        if (steady_clock::now() > deadline)
-            return false;
+    return Await([&] {
+        if (condition())
+            return true;
         StepFrames();
-        std::this_thread::sleep_for(200us);  // Leaves the processor to whoever is being waited for.
-    }
-    return true;
+        return false;
+    });
 }
 
 }  // namespace test

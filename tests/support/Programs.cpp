@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "support/Folders.h"
@@ -14,6 +15,13 @@ Outcome RunProgram(std::string_view name, std::string_view arguments) {
         fmt::format("cd '{}' && exec '{}' {} 2>log", TempPath(), ProgramPath(name), arguments);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(TempPath("log"))};
+}
+
+std::string Filter(std::string_view command, std::string_view input) {
+    const std::string in = WriteText(TempPath("filter.in"), input);
+    const std::string out = TempPath("filter.out");
+    EXPECT_EQ(std::system(fmt::format("{} <'{}' >'{}'", command, in, out).c_str()), 0) << command;
+    return ReadText(out);
 }
 
 }  // namespace test

@@ -13,4 +13,7 @@ struct Outcome {
 /// Runs a program of this build to its end, in the test's temporary folder. The shell reads the arguments.
 Outcome RunProgram(std::string_view name, std::string_view arguments);
 
+/// What a shell command, such as openssl or xz, makes of that input. The test fails if the command does.
+std::string Filter(std::string_view command, std::string_view input);
+
 }  // namespace test

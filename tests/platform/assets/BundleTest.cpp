@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <fstream>
 
 #include <boost/endian/conversion.hpp>
 #include <gmock/gmock.h>
@@ -30,9 +29,7 @@ protected:
     }
 
     static std::shared_ptr<Bundle> OpenBytes(std::string_view bytes) {
-        const std::string path = test::TempPath("loose");
-        std::ofstream(path, std::ios::binary) << bytes;
-        return Bundle::Open(path);
+        return Bundle::Open(test::WriteText(test::TempPath("loose"), bytes));
     }
 
     static constexpr char kSheet[] = "assets/gameres/art/sheet.png";

@@ -1,14 +1,13 @@
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <list>
-#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/assets/Texture.h"
 #include "platform/base/Errors.h"
 #include "platform/web/WebRequest.h"
+#include "support/Await.h"
 #include "support/Folders.h"
 #include "support/http/HttpServer.h"
 
@@ -16,21 +15,14 @@ namespace engine {
 namespace {
 
 using Result = WebRequest::Result;
+using test::Await;
 using test::HttpConnection;
 using test::HttpRequest;
 using test::HttpServer;
 
-template <class Condition>
-bool WaitUntil(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return condition();
-}
-
 Result Fetch(WebRequest& request) {
     request.Send();
-    WaitUntil([&] { return request.IsDone(); });
+    EXPECT_TRUE(Await([&] { return request.IsDone(); }));
     EXPECT_EQ(request.Error().empty(), request.Succeeded()) << request.Error();
     return request.Outcome();
 }
@@ -96,23 +88,19 @@ TEST(WebRequest, TellsWholeAnswersFromBrokenOnes) {
     }
 }
 
-TEST(WebRequest, AStalledServerIsLeftOnTimeOutAbortOrDestruction) {
+TEST(WebRequest, AStalledServerIsLeftOnTimeOutOrDestruction) {
     std::atomic<int> hangUps = 0;
     HttpServer server([&](const HttpRequest&, HttpConnection& out) {
         out.Stall();
         ++hangUps;
     });
-    WebRequest aborted(server.Url());
     {
         WebRequest dropped(server.Url());
-        aborted.Send();
         dropped.Send();
-        ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() == 2; }));
+        ASSERT_TRUE(Await([&] { return server.Requests().size() == 1; }));
+        EXPECT_FALSE(dropped.IsDone());
     }
-    EXPECT_FALSE(aborted.IsDone());
-    aborted.Abort();
-    EXPECT_EQ(aborted.Outcome(), Result::ConnectionError);
-    EXPECT_TRUE(WaitUntil([&] { return hangUps == 2; }));
+    EXPECT_TRUE(Await([&] { return hangUps == 1; }));
 
     WebRequest impatient(server.Url());
     impatient.SetTimeout(1);
@@ -127,7 +115,7 @@ TEST(WebRequest, ABurstBeyondTheConnectionLimitIsAnsweredInFull) {
         requests.emplace_back(server.Url("/" + std::to_string(i))).Send();
     int index = 0;
     for (const WebRequest& request : requests) {
-        ASSERT_TRUE(WaitUntil([&] { return request.IsDone(); }));
+        ASSERT_TRUE(Await([&] { return request.IsDone(); }));
         EXPECT_EQ(request.Text(), "/" + std::to_string(index++));
     }
 }

@@ -8,8 +8,10 @@
 #include "platform/base/Files.h"
 #include "resources/download/AssetBundleDownloader.h"
 #include "resources/store/ResourceManifest.h"
+#include "support/Await.h"
 #include "support/Folders.h"
 #include "support/Logs.h"
+#include "support/Noise.h"
 
 using namespace QXGAME::QXBoard;
 using namespace test;

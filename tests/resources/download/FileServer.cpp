@@ -1,9 +1,6 @@
 #include "FileServer.h"
 
 #include <algorithm>
-#include <chrono>
-#include <random>
-#include <thread>
 
 #include <fmt/core.h>
 
@@ -11,21 +8,6 @@
 #include "support/Folders.h"
 
 namespace test {
-
-std::string Noise(std::size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    std::ranges::generate(bytes, [random = std::minstd_rand(seed)]() mutable { return 'A' + random() % 58; });
-    return bytes;
-}
-
-bool Await(const std::function<bool()>& condition) {
-    using namespace std::chrono;
-    for (const auto deadline = steady_clock::now() + 1min; !condition(); std::this_thread::sleep_for(100us)) {
-        if (steady_clock::now() > deadline)
-            return false;
-    }
-    return true;
-}
 
 FileServer::FileServer(std::string folder)
     : folder_(std::move(folder)), server_(std::bind_front(&FileServer::Serve, this)) {}

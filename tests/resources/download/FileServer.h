@@ -9,12 +9,6 @@
 
 namespace test {
 
-/// Bytes that differ from place to place and from seed to seed.
-std::string Noise(std::size_t size, unsigned seed = 1);
-
-/// Waits for other threads, without frames. False if the condition still fails after a minute.
-[[nodiscard]] bool Await(const std::function<bool()>& condition);
-
 /// A static web server over a folder, which can be told to misbehave about a file.
 class FileServer {
 public:

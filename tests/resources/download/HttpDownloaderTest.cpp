@@ -10,8 +10,10 @@
 #include "resources/download/FileDownloader.h"
 #include "resources/download/HttpDownloader.h"
 #include "resources/download/UrlVerifier.h"
+#include "support/Await.h"
 #include "support/Folders.h"
 #include "support/Logs.h"
+#include "support/Noise.h"
 
 using namespace QXGAME::QXBoard;
 using namespace std::chrono_literals;

@@ -14,6 +14,7 @@
 #include "support/Folders.h"
 #include "support/Frames.h"
 #include "support/Logs.h"
+#include "support/Noise.h"
 #include "support/board/BoardTest.h"
 #include "support/http/Nginx.h"
 

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/FileAssets.h"
+#include "platform/base/Utf8.h"
 #include "platform/toolkit/text/TextLayout.h"
-#include "platform/toolkit/text/Utf8.h"
 #include "support/Folders.h"
 #include "support/Logs.h"
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/Utf8.h"
 #include "platform/scene/Screen.h"
 #include "platform/toolkit/canvas/CanvasScaler.h"
 #include "platform/toolkit/graphics/Drawing.h"
 #include "platform/toolkit/text/GlyphAtlas.h"
 #include "platform/toolkit/text/Text.h"
-#include "platform/toolkit/text/Utf8.h"
 #include "support/Frames.h"
 #include "support/pixels/Pixels.h"
 #include "support/pixels/Stage.h"
