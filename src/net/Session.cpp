@@ -14,7 +14,7 @@ namespace QXGAME::QXBoard {
 std::shared_ptr<Session> Session::Create(std::shared_ptr<ChannelBase> aChannel) {
     if (!aChannel)
         throw engine::NullReferenceError("a session needs a channel");
-    const std::shared_ptr<Session> session(new Session(aChannel));
+    std::shared_ptr<Session> session(new Session(aChannel));
     if (!aChannel->HasFailed()) {
         aChannel->ConnectCallback.Add([session](ChannelBase&, int code) { session->OnConnect(code); });
         aChannel->ErrorCallback.Add([session](ChannelBase&, int code) { session->OnError(code); });

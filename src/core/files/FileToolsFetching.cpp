@@ -11,8 +11,7 @@ engine::FrameTask FileTools::CopyStreamingAssetsToFile(std::string src, std::str
         engine::WebRequest request(src);
         request.Send();
         // At least a frame for each attempt: a request that fails at once must not make the retries spin.
-        co_await engine::NextFrame();
-        co_await engine::WaitUntilDone(&request);
+        co_await request.Finished();
         if (request.Succeeded()) {
             if (!request.Data().empty())
                 WriteBytesToFile(dest, request.Data(), std::ssize(request.Data()));

@@ -73,7 +73,7 @@ void LoadImageMgr::Save2LocalPath(const std::string& url, const TexturePtr& text
 }
 
 std::string LoadImageMgr::GetLocalPath() {
-    const std::string folder = Platform::PERSISTENT_DATA_PATH() + "/pics";
+    std::string folder = Platform::PERSISTENT_DATA_PATH() + "/pics";
     // Pictures still load without the folder; the failure shows when one is saved.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
