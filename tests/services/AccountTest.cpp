@@ -20,6 +20,7 @@ TEST_F(AccountTest, InitialisesOnceAndForwardsUnchanged) {
     EXPECT_EQ(CallsOf("L.AutoLogin() L.QueryUserInfo() L.ClearWakeUpLoginRet() L.Logout('a', 'b', true) "
                       "L.CheckUniversalLink('a', 'b', 'c')"),
               "AutoLogin() QueryUserInfo() ClearWakeUpLoginRet() Logout(a,b,true) CheckUniversalLink(a,b,c)");
+    EXPECT_EQ(CallsOf("L.Login('a', nil, 'c') L.Logout(nil, nil, true)"), "Login(a,,c,) Logout(,,true)");
     Run(R"(assert(L.SwitchUser(true) and not L.SwitchUser(false) and L.IsAppInstalled('a', 'b'))
            assert(L.GetLoginRet().OpenId == 'present' and L.GetWakeUpLoginRet().OpenId == 'waking'))");
 }

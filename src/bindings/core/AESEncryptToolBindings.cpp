@@ -1,33 +1,21 @@
-#include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "bindings/core/CoreBindings.h"
 #include "core/crypto/AESEncryptTool.h"
 
 namespace bindings {
-namespace {
 
-/// Passes nil on as empty, so that a script gets the tool's own message for it.
-template <class Data, class Result, Result (*kOperation)(Data, std::string_view)>
-Result NilAsEmpty(std::optional<Data> data, std::optional<std::string_view> key) {
-    return kOperation(data.value_or(Data()), key.value_or(""));
-}
-
-template <std::string (*kOperation)(std::string_view, std::string_view)>
-constexpr auto kOnText = &NilAsEmpty<std::string_view, std::string, kOperation>;
-
-template <engine::Bytes (*kOperation)(engine::ByteView, std::string_view)>
-constexpr auto kOnBytes = &NilAsEmpty<engine::ByteView, engine::Bytes, kOperation>;
-
-}  // namespace
-
-// A string takes the text form; the byte form needs an Engine.Bytes.
+// A string takes the text form; the byte form needs an Engine.Bytes. For nil, a script gets the tool's own
+// message.
 void BindAESEncryptTool(lua::State& state) {
+    constexpr auto kOnText = lua::Pick<std::string_view, std::string_view>;
+    constexpr auto kOnBytes = lua::Pick<engine::ByteView, std::string_view>;
     lua::Namespace(state, "QXAESEncryptTool")
-        .Static("Decrypt", kOnText<AESEncryptTool::Decrypt>)
-        .Static("Decrypt", kOnBytes<AESEncryptTool::Decrypt>)
-        .Static("DecryptBytes_AesECB", kOnText<AESEncryptTool::DecryptBytes_AesECB>)
-        .Static("Encrypt", kOnText<AESEncryptTool::Encrypt>)
-        .Static("Encrypt", kOnBytes<AESEncryptTool::Encrypt>)
-        .Static("EncryptString_AesECB", kOnText<AESEncryptTool::EncryptString_AesECB>);
+        .Static("Decrypt", NilAsEmpty(kOnText(&AESEncryptTool::Decrypt)))
+        .Static("Decrypt", NilAsEmpty(kOnBytes(&AESEncryptTool::Decrypt)))
+        .Static("DecryptBytes_AesECB", NilAsEmpty(&AESEncryptTool::DecryptBytes_AesECB))
+        .Static("Encrypt", NilAsEmpty(kOnText(&AESEncryptTool::Encrypt)))
+        .Static("Encrypt", NilAsEmpty(kOnBytes(&AESEncryptTool::Encrypt)))
+        .Static("EncryptString_AesECB", NilAsEmpty(&AESEncryptTool::EncryptString_AesECB));
 }
 
 }  // namespace bindings

@@ -71,16 +71,12 @@ void BindFileTools(lua::State& state) {
         .Static("CopyDirectoryAllChildren", &CopyDirectoryAllChildren)
         .Static("CopyFile", &FileTools::CopyFile)
         .Defaults(false)
-        .Static("CopyFileAndEccrypt",
-                [](const Path& source, const Path& destination, engine::ByteView secret) {
-                    return FileTools::CopyFileAndEccrypt(source, destination, secret);
-                })
+        .Static("CopyFileAndEccrypt", NilAsEmpty(&FileTools::CopyFileAndEccrypt))
         .Static("CopyStreamingAssetsToFile", &FileTools::CopyStreamingAssetsToFile)
         .Defaults(false)
         .Static("DeleteAllChild", &FileTools::DeleteAllChild)
         .Static("DeleteFile", &FileTools::DeleteFile)
-        .Static("DeleteFiles",
-                [](const Path& folder, const Path& name) { return FileTools::DeleteFiles(folder, name); })
+        .Static("DeleteFiles", NilAsEmpty(&FileTools::DeleteFiles))
         .Static("ExceptFiles", [](std::vector<FileEntry> files,
                                   const Names& names) { return FileTools::ExceptFiles(files, names); })
         .Static("GetAllFileSize", &FileTools::GetAllFileSize)
@@ -98,9 +94,7 @@ void BindFileTools(lua::State& state) {
         .Static("IsIgnoreFolder", &IsIgnored<FileTools::IsIgnoreFolder>)
         .Static("MakeJson", &MakeJson)
         .Static("MakeJsonFile", &MakeJsonFile)
-        .Static(
-            "ReadAllText",
-            [](const std::optional<std::string>& name) { return FileTools::ReadAllText(name.value_or("")); })
+        .Static("ReadAllText", NilAsEmpty(&FileTools::ReadAllText))
         .Static("WriteBytesToFile", &WriteBytesToFile)
         .Static("WriteTextToFile",
                 [](const Path& path, std::string_view text) { FileTools::WriteTextToFile(path, text); });

@@ -9,9 +9,8 @@ namespace {
 using namespace engine;
 
 template <class T>
-using Lenient =
-    std::conditional_t<std::same_as<T, GuideMaskBase::Target> || std::same_as<T, const std::string&>,
-                       OrNothing<std::remove_cvref_t<T>>, T>;
+using Lenient = std::conditional_t<std::same_as<T, GuideMaskBase::Target>, OrNothing<std::remove_cvref_t<T>>,
+                                   TextOrNothing<T>>;
 
 /// A tutorial may well point at something that has just been closed, or have nothing to say.
 template <class... Parameters>

@@ -28,8 +28,8 @@ void BindLuaFaceManager(lua::State& state) {
                     return faceName && manager.IsDisplay(*faceName);
                 })
         .Method("Close", &LuaFaceManager::Close)
-        .Method("CloseAll", [](LuaFaceManager& manager,
-                               std::optional<std::string> ignore) { manager.CloseAll(ignore.value_or("")); })
+        .Method("CloseAll", NilAsEmpty(&LuaFaceManager::CloseAll))
+        .Defaults("")
         .Method("LoseFace", lua::Pick<std::string>(&LuaFaceManager::LoseFace))
         .Property("FaceDatas", &LuaFaceManager::FaceDatas)
         .Property("PreloadGO", &LuaFaceManager::PreloadGO)
@@ -61,9 +61,8 @@ void BindFaceLevel(lua::State& state) {
         .Method("MakeFace", &FaceLevel::MakeFace)
         .Method("RemoveFace",
                 [](FaceLevel& level, OrNothing<engine::Ref<FaceBase>> face) { level.RemoveFace(face.value); })
-        .Method("CloseAll", [](FaceLevel& level, std::optional<std::string> ignore) {
-            level.CloseAll(ignore.value_or(""));
-        });
+        .Method("CloseAll", NilAsEmpty(&FaceLevel::CloseAll))
+        .Defaults("");
 }
 
 void BindLevelType(lua::State& state) {

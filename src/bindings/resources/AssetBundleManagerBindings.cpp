@@ -10,7 +10,6 @@ namespace bindings {
 namespace {
 
 using Manager = QXGAME::QXBoard::AssetBundleManager;
-using Name = OrNothing<std::string>;
 
 void BindRequests(lua::State& state) {
     using AssetRequest = Manager::AssetLoadRequest;
@@ -50,8 +49,7 @@ void BindAssetBundleManager(lua::State& state) {
         .Defaults(nullptr)
         .Method("Relaunch", &Manager::Relaunch)
         .Defaults(nullptr)
-        .Method("Error",
-                [](Manager& self, Manager::ErrorCode code, Name message) { self.Error(code, message); })
+        .Method("Error", NilAsEmpty(&Manager::Error))
         .Defaults(nullptr)
         .Method("GetCurrentResVersion", &Manager::GetCurrentResVersion)
 
@@ -73,10 +71,9 @@ void BindAssetBundleManager(lua::State& state) {
         .Method("IsAssetExist", &Manager::IsAssetExist)
         .Method("IsSceneExist", &Manager::IsSceneExist)
         // A bundle's name often comes from a look-up that found nothing, so these take nil.
-        .Method("FindAllAssetNames",
-                [](Manager& self, Name bundle) { return self.FindAllAssetNames(bundle); })
-        .Method("IsExist", [](Manager& self, Name bundle) { return self.IsExist(bundle); })
-        .Method("HasDependencies", [](Manager& self, Name bundle) { return self.HasDependencies(bundle); })
+        .Method("FindAllAssetNames", NilAsEmpty(&Manager::FindAllAssetNames))
+        .Method("IsExist", NilAsEmpty(&Manager::IsExist))
+        .Method("HasDependencies", NilAsEmpty(&Manager::HasDependencies))
         .Method("GetAllDependencies", [](Manager& self, std::optional<std::string> bundle) {
             return bundle ? self.GetAllDependencies(*bundle) : std::nullopt;
         });

@@ -1,3 +1,4 @@
+#include "bindings/OrNothing.h"
 #include "bindings/services/DescribedEnum.h"
 #include "bindings/services/SdkBindings.h"
 #include "platform/sdk/Account.h"
@@ -58,30 +59,30 @@ void BindSdkAccountService(lua::State& state) {
 void BindSdkLoginModule(lua::State& state) {
     lua::Class<LoginModule>(state, "Sdk.LoginModule")
         .StaticReadOnly("Instance", [] { return Installed().login; })
-        .Method("Login", &LoginModule::Login)
+        .Method("Login", NilAsEmpty(&LoginModule::Login))
         .Defaults("", "", "")
         .Method("AutoLogin", &LoginModule::AutoLogin)
-        .Method("Logout", &LoginModule::Logout)
+        .Method("Logout", NilAsEmpty(&LoginModule::Logout))
         .Defaults("", "", false)
         .Method("SwitchUser", &LoginModule::SwitchUser)
         .Method("QueryUserInfo", &LoginModule::QueryUserInfo)
         .Method("GetLoginRet", &LoginModule::GetLoginRet)
         .Method("GetWakeUpLoginRet", &LoginModule::GetWakeUpLoginRet)
         .Method("ClearWakeUpLoginRet", &LoginModule::ClearWakeUpLoginRet)
-        .Method("Check", &LoginModule::Check)
+        .Method("Check", NilAsEmpty(&LoginModule::Check))
         .Defaults("", "", "")
-        .Method("CheckLogin", &LoginModule::CheckLogin)
+        .Method("CheckLogin", NilAsEmpty(&LoginModule::CheckLogin))
         .Defaults("", "", "")
-        .Method("ChannelPermissionAuth", &LoginModule::ChannelPermissionAuth)
+        .Method("ChannelPermissionAuth", NilAsEmpty(&LoginModule::ChannelPermissionAuth))
         .Defaults("", "", "")
-        .Method("CheckUniversalLink", &LoginModule::CheckUniversalLink)
+        .Method("CheckUniversalLink", NilAsEmpty(&LoginModule::CheckUniversalLink))
         .Defaults("", "");
 }
 
 void BindSdkAccountTools(lua::State& state) {
     lua::Class<AccountTools>(state, "Sdk.AccountTools")
         .StaticReadOnly("Instance", [] { return Installed().tools; })
-        .Method("IsAppInstalled", &AccountTools::IsAppInstalled)
+        .Method("IsAppInstalled", NilAsEmpty(&AccountTools::IsAppInstalled))
         .Defaults("");
 }
 

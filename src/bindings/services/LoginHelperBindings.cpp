@@ -1,4 +1,5 @@
 #include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "bindings/services/ServiceBindings.h"
 #include "services/account/LoginHelper.h"
 
@@ -11,25 +12,25 @@ void BindLoginHelper(lua::State& state) {
         .Constructor<>()
         .Static("InitSDK", &LoginHelper::InitSDK)
         .Static("OnDestroy", &LoginHelper::OnDestroy)
-        .Static("Login", &LoginHelper::Login)
+        .Static("Login", NilAsEmpty(&LoginHelper::Login))
         .Defaults("", "", "")
         .Static("AutoLogin", &LoginHelper::AutoLogin)
-        .Static("Logout", &LoginHelper::Logout)
+        .Static("Logout", NilAsEmpty(&LoginHelper::Logout))
         .Defaults("", "", false)
         .Static("SwitchUser", &LoginHelper::SwitchUser)
         .Static("QueryUserInfo", &LoginHelper::QueryUserInfo)
         .Static("GetLoginRet", &LoginHelper::GetLoginRet)
         .Static("GetWakeUpLoginRet", &LoginHelper::GetWakeUpLoginRet)
         .Static("ClearWakeUpLoginRet", &LoginHelper::ClearWakeUpLoginRet)
-        .Static("Check", &LoginHelper::Check)
+        .Static("Check", NilAsEmpty(&LoginHelper::Check))
         .Defaults("", "", "")
-        .Static("CheckLogin", &LoginHelper::CheckLogin)
+        .Static("CheckLogin", NilAsEmpty(&LoginHelper::CheckLogin))
         .Defaults("", "", "")
-        .Static("ChannelPermissionAuth", &LoginHelper::ChannelPermissionAuth)
+        .Static("ChannelPermissionAuth", NilAsEmpty(&LoginHelper::ChannelPermissionAuth))
         .Defaults("", "", "")
-        .Static("CheckUniversalLink", &LoginHelper::CheckUniversalLink)
+        .Static("CheckUniversalLink", NilAsEmpty(&LoginHelper::CheckUniversalLink))
         .Defaults("", "")
-        .Static("IsAppInstalled", &LoginHelper::IsAppInstalled)
+        .Static("IsAppInstalled", NilAsEmpty(&LoginHelper::IsAppInstalled))
         .Defaults("")
         .Static("RegisterBaseRetCallback", &LoginHelper::RegisterBaseRetCallback)
         .Static("RemoveBaseRetCallback", &LoginHelper::RemoveBaseRetCallback)

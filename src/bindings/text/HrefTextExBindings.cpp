@@ -1,11 +1,12 @@
 #include "bindings/Bind.h"
+#include "bindings/OrNothing.h"
 #include "bindings/text/TextBindings.h"
 #include "ui/text/HrefTextEx.h"
 
 namespace bindings {
 
 void BindHrefTextEx(lua::State& state) {
-    using OptionalText = std::optional<std::string>;
+    using Text = OrNothing<std::string>;
 
     lua::Class<HrefTextEx>(state, "HrefTextEx")
         .Method("GetAllHrefPosition", &HrefTextEx::GetAllHrefPosition)
@@ -15,9 +16,9 @@ void BindHrefTextEx(lua::State& state) {
                         text.OnPointerClick(*event);
                 })
         .Method("SetText",
-                [](HrefTextEx& text, std::string message, OptionalText link, OptionalText color,
+                [](HrefTextEx& text, std::string message, Text link, Text color,
                    HrefTextEx::ClickAction onClick) {
-                    text.SetText(message, link.value_or(""), color.value_or(""), std::move(onClick));
+                    text.SetText(message, link.value, color.value, std::move(onClick));
                 })
         .Method("SetVerticesDirty", &HrefTextEx::SetVerticesDirty)
         .ReadOnly("EventStrReplace", &HrefTextEx::EventStrReplace);
