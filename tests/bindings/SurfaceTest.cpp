@@ -1,4 +1,3 @@
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -92,11 +91,9 @@ TEST_F(HostClassesTest, EachEntryRegistersItsNameWithItsMembersAndNoOthers) {
             if (member.owner == words[0] && !member.name.starts_with("__"))
                 members.insert(Mark(member));
         }
-        // Constants are plain values of the class's table.
-        for (const std::string_view word : words) {
-            if (std::isalpha(word[0]) && !members.contains(std::string(word)) &&
-                !State().Global(fmt::format("{}.{}", words[0], word)).IsNil())
-                members.emplace(word);
+        for (const auto& [owner, name] : State().Classes().Constants()) {
+            if (owner == words[0])
+                members.insert(name);
         }
         EXPECT_EQ(members, std::set<std::string>(words.begin() + 1, words.end())) << words[0];
     }
@@ -111,6 +108,10 @@ TEST_F(ReferenceTest, ListsEveryMember) {
         if (!member.name.starts_with("__"))
             classes[member.owner] += Describe(member);
     }
+    for (const auto& [owner, name] : State().Classes().Constants()) {
+        const std::string constant = owner + "." + name;
+        classes[owner] += fmt::format("    {}  -- {}\n", constant, State().Global(constant).ToString());
+    }
     const std::string path = test::SourcePath("docs/script-members.md");
     const std::string page = test::ReadText(path);
     std::string expected = page.substr(0, page.find("\n## "));
@@ -121,4 +122,13 @@ TEST_F(ReferenceTest, ListsEveryMember) {
         test::WriteText(path, expected);
     EXPECT_TRUE(test::ReadText(path) == expected)
         << path << " is out of date; its first lines say what to do";
+}
+
+using TextParameterTest = test::LuaTest;
+
+TEST_F(TextParameterTest, OneThatTakesNilStillRefusesADestroyedObject) {
+    Run("gone = Engine.SceneObject(); Engine.DestroyImmediate(gone)");
+    Run("assert(QXResourceManager.LoadTextFile(nil) == nil)");
+    EXPECT_THAT(ErrorOf("QXResourceManager.LoadTextFile(gone)"),
+                testing::HasSubstr("LoadTextFile: bad argument #1 (expected string or nil"));
 }

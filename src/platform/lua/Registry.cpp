@@ -126,10 +126,12 @@ void Registry::Publish(const Member& member) {
 
 void Registry::AddConstant(const std::string& className, const char* name) {
     SetRawField(lua_, classes_.at(className).hidden, name);
+    constants_.push_back({className, name});
 }
 
 void Registry::AddField(const std::string& className, const char* name) {
     SetRawField(lua_, classes_.at(className).table, name);
+    constants_.push_back({className, name});
 }
 
 const Layout& Registry::LayoutFor(lua_State* lua, const std::type_info& type, const void* sample,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/lua/Layout.h"
 #include "platform/lua/Member.h"
@@ -15,6 +16,11 @@ namespace engine::lua {
 /// Everything that is bound in one Lua state. Bindings fill it through Class (Class.h).
 class Registry {
 public:
+    struct Constant {
+        std::string owner;
+        std::string name;
+    };
+
     explicit Registry(lua_State* lua);
 
     /// Makes the tables of a dotted name that are missing. `type` is null for a namespace.
@@ -30,6 +36,9 @@ public:
 
     /// In the order of registration.
     const std::deque<Member>& Members() const { return members_; }
+
+    /// The same for what AddConstant and AddField have added.
+    const std::vector<Constant>& Constants() const { return constants_; }
 
     /// `shared` says that the boxes of this layout own their objects, and so have to be finalised.
     const Layout& LayoutFor(lua_State* lua, const std::type_info& type, const void* sample, bool shared);
@@ -55,6 +64,7 @@ private:
     lua_State* lua_;
     int boxes_;
     std::deque<Member> members_;
+    std::vector<Constant> constants_;
     std::map<std::string, ClassTables, std::less<>> classes_;
     std::map<std::string, Member*> statics_;
     std::unordered_map<const std::type_info*, BoundType> types_;
