@@ -13,7 +13,7 @@ namespace {
 constexpr float kWindow = 500;
 constexpr float kRowHeight = 50;
 
-/// Whole frames, meshes included, each of which moves the list by one row. The counter "objects" must not
+/// Whole frames, meshes included, each of which moves the list by one row. The number of objects must not
 /// depend on the number of cells.
 void ScrollStep(benchmark::State& state) {
     ScrollView& view = test::MakeScrollView({300, kWindow}, {300, kWindow});
@@ -33,6 +33,8 @@ void ScrollStep(benchmark::State& state) {
         FrameLoop::Step(0.016f);
     }
     state.counters["objects"] = content.ChildCount();
+    if (content.ChildCount() > kWindow / kRowHeight + 2)
+        state.SkipWithError("the list keeps more objects than its window and its two edges hold");
     World::UnloadScenes();
     FrameLoop::Step(0.016f);
 }
