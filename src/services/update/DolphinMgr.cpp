@@ -1,5 +1,7 @@
 #include "services/update/DolphinMgr.h"
 
+#include <functional>
+
 #include <fmt/core.h>
 
 #include "platform/android/Java.h"
@@ -12,6 +14,14 @@
 namespace QXGAME::QXBoard {
 
 using namespace engine;
+
+template <class Operation>
+void DolphinMgr::CallManager(Operation operation) {
+    const auto keptSource = sourceData;
+    const auto keptFactory = factory;
+    if (const auto manager = mgr)
+        std::invoke(operation, *manager);
+}
 
 void DolphinMgr::Init() {
     const std::string storeVersion = AssetBundleManager::Instance()->Version.value_or("");
@@ -54,7 +64,9 @@ void DolphinMgr::SourceUpdate(bool bFirstExtract, bool, sdk::UpdateOptions& info
     mgr = factory->CreateManager(this, sourceData);
     info.CreateDifferenceList = true;
     if (mgr) {
-        mgr->Initialize(info, bFirstExtract, /*chineseTexts=*/true);
+        CallManager([&](sdk::UpdateManager& manager) {
+            manager.Initialize(info, bFirstExtract, /*chineseTexts=*/true);
+        });
         CallManager(&sdk::UpdateManager::Start);
     } else {
         LogInfo("mgr is null");
@@ -103,13 +115,6 @@ void DolphinMgr::Update() {
         CallManager(&sdk::UpdateManager::Drive);
     if (isUpdating && exitUpdate)
         CallManager(&sdk::UpdateManager::Stop);
-}
-
-void DolphinMgr::CallManager(void (sdk::UpdateManager::*operation)()) {
-    const auto keptSource = sourceData;
-    const auto keptFactory = factory;
-    if (const auto manager = mgr)
-        (*manager.*operation)();
 }
 
 }  // namespace QXGAME::QXBoard

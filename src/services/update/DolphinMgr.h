@@ -110,7 +110,8 @@ private:
     void Update() override;
 
     /// Calls the manager, if there is one. A notice may drop it, its factory and its data source meanwhile.
-    void CallManager(void (engine::sdk::UpdateManager::*operation)());
+    template <class Operation>
+    void CallManager(Operation operation);
 
     std::shared_ptr<UpdateDataSourceUpdate> sourceData;
     std::shared_ptr<engine::sdk::UpdateFactory> factory;
