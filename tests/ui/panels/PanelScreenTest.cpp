@@ -1,6 +1,5 @@
 #include "PanelTest.h"
 #include "platform/scene/Screen.h"
-#include "platform/toolkit/controls/Button.h"
 #include "support/pixels/Pixels.h"
 #include "support/touch/Touches.h"
 #include "ui/adaptation/CanvasAdapter.h"
@@ -28,10 +27,10 @@ TEST_F(PanelTest, PhoneShapesMatchAndAllOthersExpand) {
 TEST_F(PanelTest, ADialogDimsThePageBeneathItAndTakesItsTouches) {
     Run(R"(register('page', {level = LevelType.Normal})
            register('dialog', {template = 'Dialog', dim = true})
-           display('page') display('dialog'))");
-    std::string clicks;
-    for (const std::string name : {"page", "dialog"})
-        World::Find(name)->GetComponent<Button>()->onClick.Add([&clicks, name] { clicks += name; });
+           clicks = ''
+           for _, name in ipairs {'page', 'dialog'} do
+               display(name).owner:GetComponent('Button').onClick:AddListener(function() clicks = clicks .. name end)
+           end)");
     const auto dimmed = IsColor(51, 51, 51);
 
     Screen::SetSafeArea(Rect{0, 60, 1080, 1760});
@@ -48,10 +47,10 @@ TEST_F(PanelTest, ADialogDimsThePageBeneathItAndTakesItsTouches) {
 
     Tap({512, 384});
     Tap({512, 10});
-    EXPECT_EQ(clicks, "dialog");
+    EXPECT_EQ(Eval<std::string>("clicks"), "dialog");
     Run("faces:Close('dialog')");
     Tap({512, 10});
-    EXPECT_EQ(clicks, "dialogpage");
+    EXPECT_EQ(Eval<std::string>("clicks"), "dialogpage");
 }
 
 TEST_F(PanelTest, PopupsStartAwayAndArriveInAQuarterOfASecond) {
