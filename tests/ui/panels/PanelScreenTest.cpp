@@ -44,6 +44,7 @@ TEST_F(PanelTest, ADialogDimsThePageBeneathItAndTakesItsTouches) {
     const Pixels tablet = RenderFrame().Save("dialog-tablet");
     EXPECT_THAT(tablet.At(294, 10), IsColor(0, 0, 0));
     EXPECT_THAT(tablet.At(298, 10), dimmed);
+    EXPECT_GT(tablet.Count(IsColor(255, 255, 0)), 800);
 
     Tap({512, 384});
     Tap({512, 10});
