@@ -58,4 +58,24 @@ BENCHMARK(TickTimers)->Arg(100)->Arg(10'000);
 const bench::Ratio kMany("A tick per timer, 10,000 timers to 100", "TickTimers/10000", "TickTimers/100", 2);
 const bench::Ratio kFew("A tick per timer, 100 timers to 10,000", "TickTimers/100", "TickTimers/10000", 2);
 
+/// The same when the timers all run out in one tick: every iteration adds 10,000 one-shot timers in all, in
+/// rounds of `state.range(0)`, and each round ends with the tick that fires and removes them.
+void ExpireTimers(benchmark::State& state) {
+    const auto timers = state.range(0);
+    const auto nothing = [] {};
+    TimeTickTools::Init();
+    for (auto _ : state) {
+        for (int round = 0; round < 10'000 / timers; ++round) {
+            for (int i = 0; i < timers; ++i)
+                TimeTickTools::AddTimeTickTask(1.0f + i % 2, nothing, 1);
+            TimeTickTools::Tick(1);
+            TimeTickTools::Tick(1);
+        }
+    }
+}
+BENCHMARK(ExpireTimers)->Arg(100)->Arg(10'000);
+
+const bench::Ratio kExpiring("Expiring timers, per timer, 10,000 at once to 100", "ExpireTimers/10000",
+                             "ExpireTimers/100", 2);
+
 }  // namespace

@@ -98,6 +98,23 @@ TEST(Timers, AResetInsideATickEndsIt) {
     }
 }
 
+TEST(Timers, TheRestKeepTheirOrderWhenMostAreRemoved) {
+    std::string log;
+    std::vector<int> ids;
+    for (const char name : std::string_view("abcdefgh"))
+        ids.push_back(Add(log, name));
+    Add(log, 'i', [&] {
+        for (const int id : ids)
+            Timers::RemoveTimerTaskByID(id);
+        Add(log, 'j');
+    });
+    Timers::Tick(1);
+    EXPECT_EQ(log, "i");
+    EXPECT_EQ(Timers::RemoveTimerTaskByID(ids[0]), -1);
+    Timers::Tick(1);
+    EXPECT_EQ(log, "iji");
+}
+
 TEST(Timers, ACompletionThatRemovesItsOwnTimerRunsOnce) {
     std::string log;
     Add(log, 'a', [] { EXPECT_EQ(Timers::RemoveTimerTaskByID(1, true), 1); });

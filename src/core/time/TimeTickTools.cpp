@@ -1,6 +1,5 @@
 #include "core/time/TimeTickTools.h"
 
-#include <algorithm>
 #include <limits>
 #include <ranges>
 #include <unordered_map>
@@ -28,7 +27,11 @@ struct TimerTickTask {
 
 struct Timers {
     int timerTickTaskID = 0;
-    std::vector<int> timerTickTaskIDList;  ///< Oldest first, and therefore sorted.
+
+    /// Oldest first. A removed timer leaves the map at once but this list only when it is compacted, which
+    /// happens once it holds as many removed ids as live ones: erasing each id on its own would make a tick
+    /// in which older timers run out cost the square of their number.
+    std::vector<int> timerTickTaskIDList;
     std::unordered_map<int, TimerTickTask> timerTickTasksDic;
     unsigned resets = 0;
 
@@ -38,8 +41,10 @@ struct Timers {
     }
 
     void Remove(int id) {
-        timerTickTaskIDList.erase(std::ranges::lower_bound(timerTickTaskIDList, id));
         timerTickTasksDic.erase(id);
+        if (timerTickTaskIDList.size() > 2 * timerTickTasksDic.size())
+            std::erase_if(timerTickTaskIDList,
+                          [&](int listed) { return !timerTickTasksDic.contains(listed); });
     }
 
     /// Runs the callback, and returns whether the timer has outlived it.
