@@ -58,8 +58,9 @@ BENCHMARK(TickTimers)->Arg(100)->Arg(10'000);
 const bench::Ratio kMany("A tick per timer, 10,000 timers to 100", "TickTimers/10000", "TickTimers/100", 2);
 const bench::Ratio kFew("A tick per timer, 100 timers to 10,000", "TickTimers/100", "TickTimers/10000", 2);
 
-/// The same when the timers all run out in one tick: every iteration adds 10,000 one-shot timers in all, in
-/// rounds of `state.range(0)`, and each round ends with the tick that fires and removes them.
+/// The same for timers that run out: every iteration adds 10,000 one-shot timers in all, in rounds of
+/// `state.range(0)`. Every other one lasts a second longer, so the first tick of a round removes timers that
+/// are older than ones that stay, and the second removes the rest.
 void ExpireTimers(benchmark::State& state) {
     const auto timers = state.range(0);
     const auto nothing = [] {};
