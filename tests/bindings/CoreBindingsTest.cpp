@@ -57,12 +57,15 @@ TEST_F(CoreBindingsTest, TimersSurviveErrorsAndTheirState) {
         local function note(seconds) log = log .. seconds end
         assert(T.RemoveTimerTaskByID(add("a")) == 1 and T.RemoveTimerTaskByID(add("b"), true) == 1)
         assert(T.RemoveTimerTaskByID(add("c"), note) == 1 and T.RemoveTimerTaskByID(add("d"), nil, true) == 1)
+        local own
+        own = T.AddTimeTickTask(1, function() log = log .. "g" assert(T.RemoveTimerTaskByID(own, true) == 1) end, 1)
+        assert(T.RemoveTimerTaskByID(own, true) == -1)
         T.PauseTimerTaskByID(add("e"), true)
         add("f")
         T.AddTimeTickTask(1, function() error("broken") end, 1)
     )");
     TimeTickTools::Tick(1);
-    EXPECT_EQ(Eval<std::string>("log"), "b1.0df");
+    EXPECT_EQ(Eval<std::string>("log"), "b1.0dgf");
     EXPECT_EQ(test::TakeErrors("broken"), 1);
     EXPECT_THAT(ErrorOf("QXTimeTickTools.AddTimeTickTask(1, nil, 1)"), HasSubstr("needs a callback"));
     Relaunch();
@@ -114,7 +117,7 @@ TEST_F(CoreBindingsTest, TheGeneratorCanBeReplaced) {
         assert(R.RandInt32() == Engine.Random(5):Next() and #R.GetRandoms(3, 0, 3) == 3)
         assert(R.RandomByWeight({0}) == -1 and R.RandomByWeight(ListInt({0})) == 0)
         assert(R.RandomByWeight({0, 1 << 40}) == 1 and R.RandomByWeight({0, 0}, 10) == -1)
-        assert(R.RandomArray_Len2({4, 5}) == 4)
+        assert(R.RandomArray_Len2({4, 5}) == 4 and not pcall(R.GetRandoms, 4, 0, 3))
         R.random = nil
         assert(not pcall(R.RandomBool))
     )");
@@ -138,6 +141,7 @@ TEST_F(CoreBindingsTest, FilesAreWrittenCopiedAndListed) {
         assert(F.CopyDirectoryAllChildren(top .. "/a", top .. "/b", {".meta"}, nil, false,
                                           function() copies = copies + 1 end))
         assert(copies == 2 and F.CopyDirectoryAllChildren(top .. "/a", top .. "/c"))
+        assert(F.CopyDirectoryAllChildren(top .. "/a", top .. "/a/sub/copy") == false)
         assert(#F.GetFiles(top .. "/b") == 1 and #F.GetFiles(top, "*.json", 1) == 3 and not F.GetFiles(top .. "/d"))
         local files = F.ExceptFiles(F.GetFileInfos(top .. "/b"), {".json"})
         assert(#files == 1 and files[1].Name == "x.bin" and files[1].Length == 2)
@@ -145,6 +149,7 @@ TEST_F(CoreBindingsTest, FilesAreWrittenCopiedAndListed) {
         Engine.StartTask(F.CopyStreamingAssetsToFile("file://" .. files[1].FullName, top .. "/fetched"),
                          function() fetched = F.ReadAllText(top .. "/fetched") end)
     )");
+    EXPECT_EQ(test::TakeErrors("into itself"), 1);
     EXPECT_EQ(test::TakeErrors(""), 1);
     EXPECT_TRUE(test::StepUntil([&] { return Eval<bool>("fetched == 'ab'"); }));
 }
