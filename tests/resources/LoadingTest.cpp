@@ -60,6 +60,7 @@ protected:
             {"AssetName": "Assets/GameRes/Ui/Gone.prefab"},
             {"AssetName": "Assets/GameRes/Ui/Panel.prefab", "ParentName": "Nobody"}]})");
         project.File("Assets/GameRes/Remote/Desert.scene", R"({"objects": [{"name": "Dunes"}]})");
+        project.File("Assets/GameRes/Remote/Menu.scene", R"({"objects": [{"name": "Downloaded"}]})");
         project.File("Scenes/Menu.scene", R"({"objects": [{"name": "Buttons"}]})");
         MountBuiltInContent(Package(project.Pack()));
         store_ = LaunchStore();
@@ -279,10 +280,13 @@ TEST_F(Loading, OnlyASceneThatIsThereIsReportedAsLoaded) {
     EXPECT_FALSE(Await(request)->IsLoaded());
     EXPECT_EQ(TakeErrors("Forest"), 1);
 
+    // The store knows a Menu too, but its bundle is not on the device: the built-in one stands in.
+    EXPECT_TRUE(store_->IsSceneExist("Menu"));
     ASSERT_TRUE(load("Menu"));
     ASSERT_TRUE(StepUntil([&] { return !loaded.empty(); }));
     EXPECT_THAT(loaded, ElementsAre("Menu"));
     EXPECT_TRUE(World::Find("Buttons"));
+    EXPECT_FALSE(World::Find("Downloaded"));
 }
 
 TEST_F(Loading, ASceneMayReplaceTheManagerThatLoadsIt) {
