@@ -17,6 +17,8 @@ protected:
         test::TestProject project;
         project.Describe("1.2.3", R"("packages": {"Skin": ["Assets/GameRes/Ui/Red.png"]})")
             .Picture("Assets/GameRes/Ui/Red.png", 4, 2)
+            .File("Assets/GameRes/Ui/Icons.spriteatlas",
+                  R"({"texture": "Assets/GameRes/Ui/Red.png", "sprites": {"Half": [2, 0, 2, 2]}})")
             .File("Assets/GameRes/Ui/Note.txt", "packaged")
             .File("Assets/GameRes/Ui/Intro.mp4", "video")
             .File("Assets/GameRes/Ui/Panel.prefab", R"({"name": "Panel"})")
@@ -44,7 +46,7 @@ TEST_F(ResourceBindings, TheManagerShowsItsStateAndAnswersLookUps) {
         assert(#store.MainManifest:AllBundles() == 2 and #store:GetAllDependencies(bundle) == 0)
         assert(store:FindAllAssetBundleFilesNameByPackage("Skin")[1] == bundle)
         assert(store:FindAllAssetBundleNameByAsset("assets/gameres/ui/red.png")[1] == bundle)
-        assert(#store:FindAllAssetNames(bundle) == 4 and store:IsExist(bundle))
+        assert(#store:FindAllAssetNames(bundle) == 5 and store:IsExist(bundle))
 
         local none = store:FindAssetBundleNameByScene("Nowhere")
         assert(none == nil and store:GetAllDependencies(none) == nil and store:FindAllAssetNames(none) == nil)
@@ -66,6 +68,9 @@ TEST_F(ResourceBindings, AssetsLoadByTypeAndThroughRequests) {
         assert(QXGameCall.LoadTexture2D(ui .. "Red.png").width == 4)
         assert(QXGameCall.LoadSprite(ui .. "Red.png").texture.height == 2)
         assert(QXGameCall.LoadSprite(ui .. "Red.png", "NoAtlas") == nil and QXGameCall.LoadFont(ui .. "Red.png") == nil)
+        local half = QXGameCall.LoadSprite(ui .. "Icons.spriteatlas", "Half")
+        assert(half.texture.width == 4 and half.rect.width == 2 and QXGameCall.LoadSprite(ui .. "Icons.spriteatlas", "half") == nil)
+        assert(#QXGameCall.LoadSpriteAtlas(ui .. "Icons.spriteatlas").sprites == 1)
         assert(Engine.Instantiate(QXGameCall.LoadPrefab(ui .. "Panel.prefab")).active)
         assert(QXGameCall.GetFaceManager() and QXGameCall.GetSMManager())
         assert(QXResourceManager.LoadFromResources(ui .. "Note.txt").text == "built in")
