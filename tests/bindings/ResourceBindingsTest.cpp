@@ -61,6 +61,34 @@ TEST_F(ResourceBindings, TheManagerShowsItsStateAndAnswersLookUps) {
     Await("store.IsReady and not store.IsFailed");
 }
 
+TEST_F(ResourceBindings, BundlesAreHeldAndLetGoAsTheFlagsSay) {
+    Run(R"(
+        local path = ui .. "Note.txt"
+        assert(store:IsAssetExist("assets/gameres/ui/note.txt") and not store:IsAssetExist(path))
+        assert(store:IsSceneExist("Forest") and not store:IsSceneExist("Nowhere"))
+        local function kept() return store:LoadAsset(path, false) end
+        local note = kept()
+        store:UnloadAsset(path)
+        assert(Engine.IsNull(note))
+        note = kept()
+        store:UnloadAssetBundle(bundle, true, false)
+        assert(not Engine.IsNull(note))
+        note = kept()
+        store:UnloadAssetBundle(bundle, false, true)
+        assert(Engine.IsNull(note))
+        note = kept()
+        store:UnloadAssetBundleCache(false)
+        assert(not Engine.IsNull(note))
+        note = kept()
+        store:UnloadAllAssetBundle(true)
+        assert(Engine.IsNull(note))
+        store.Version = "9"
+        assert(store.Version == "9")
+        scene = store:LoadSceneAsync("Forest", 1, false))");
+    Await("scene.IsDone and scene.Progress == 1");
+    Run(R"(assert(Engine.Find("Trees")) store:UnloadScene("FOREST"))");
+}
+
 TEST_F(ResourceBindings, AssetsLoadByTypeAndThroughRequests) {
     SetGlobal("file", test::WriteText(test::TempPath("file"), "\xEF\xBB\xBFtext"));
     Run(R"(
