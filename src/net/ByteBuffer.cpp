@@ -61,17 +61,21 @@ void ByteBuffer::WriteDouble(double v) {
     Write(ByteTools::GetBigEndian(std::bit_cast<std::uint64_t>(v)));
 }
 
+void ByteBuffer::RequireRoom(std::size_t count) {
+    if (StreamFor(Mode::Writing).Length() + count > engine::MemoryStream::kMaxLength)
+        throw engine::RangeError("the buffer has no room for the field");
+}
+
 void ByteBuffer::WriteString(std::string_view v) {
     if (!std::in_range<std::uint16_t>(v.size()))
         throw engine::RangeError(fmt::format("a text holds at most 65535 bytes, not {}", v.size()));
+    RequireRoom(sizeof(std::uint16_t) + v.size());
     Write(static_cast<std::uint16_t>(v.size()));
     WritePB(engine::AsBytes(v));
 }
 
 void ByteBuffer::WriteBytes(engine::ByteView v) {
-    if (StreamFor(Mode::Writing).Length() + sizeof(std::int32_t) + v.size() >
-        engine::MemoryStream::kMaxLength)
-        throw engine::RangeError("the buffer has no room for the bytes");
+    RequireRoom(sizeof(std::int32_t) + v.size());
     Write(static_cast<std::int32_t>(v.size()));
     WritePB(v);
 }

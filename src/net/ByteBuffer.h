@@ -12,7 +12,8 @@ namespace QXGAME::QXBoard {
 /// significant byte first, but floating-point numbers most significant byte first.
 ///
 /// A buffer either writes or reads. What belongs to the other mode, and everything after Close, throws
-/// StateError.
+/// StateError. A field that would make it outgrow MemoryStream::kMaxLength is a RangeError, and is not
+/// written in part.
 class ByteBuffer {
 public:
     /// A writing buffer.
@@ -61,6 +62,10 @@ private:
     enum class Mode { Writing, Reading, Closed };
 
     engine::MemoryStream& StreamFor(Mode mode);
+
+    /// Throws RangeError unless that many more bytes fit, so that a counted field is written whole or not at
+    /// all.
+    void RequireRoom(std::size_t count);
 
     template <class Number>
     void Write(Number value);
