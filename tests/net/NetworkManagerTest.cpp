@@ -335,5 +335,22 @@ TEST_F(NetworkManagerTest, RelaunchingAndQuittingLeaveOperationsPending) {
     }
 }
 
+TEST_F(NetworkManagerTest, QuittingLeavesOperationsPending) {
+    // The servers outlive the test, so the process ends while one floods, one stalls a handshake and an HTTP
+    // request, and a large send is under way.
+    static const WebSocketServer flood([](WebSocketPeer& peer) {
+        while (peer.Send("more")) {
+        }
+    });
+    static const test::HttpServer silent([](auto&, test::HttpConnection& connection) { connection.Stall(); });
+    Connect(flood.Url());
+    Hear(2);
+    Run("net.Session:Send(Engine.Bytes(1 << 24))");
+    Connect("ws" + silent.Url().substr(4));
+    SetGlobal("silent", silent.Url());
+    Run("QXHttpManager.Instance:SendGet(silent, note)");
+    test::StepFrames(2);
+}
+
 }  // namespace
 }  // namespace QXGAME::QXBoard
