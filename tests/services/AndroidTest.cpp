@@ -1,5 +1,11 @@
 #include "RecordedTest.h"
+#include "app/AllComponents.h"
+#include "app/Host.h"
+#include "platform/scene/Messages.h"
 #include "platform/scene/OpenUrl.h"
+#include "platform/scene/World.h"
+#include "services/native/NativeManager.h"
+#include "support/content/TestProject.h"
 
 namespace {
 
@@ -62,6 +68,27 @@ TEST_F(AndroidTest, InstallsAPackageThroughTheActivity) {
     }
     java_->activity.clear();
     EXPECT_EQ(CallsOf("DolphinMgr.Instance:InstallApk('a.apk')"), "");
+}
+
+TEST(NativeResultTest, ReachesTheScriptsUnchangedOnceTheManagerIsNamed) {
+    QXGAME::QXBoard::RegisterAllComponents();
+    TestProject project;
+    project.Remove("Scenes/Start.scene").Script("main", R"(
+        texts = {}
+        QXGameBoardSDK = {NativeCallBack = function(text)
+            texts[#texts + 1] = text
+            if #texts == 2 then Engine.Application.Quit(texts[1] == '' and texts[2] == 'a "b"\n字' and 7 or 1) end
+        end}
+        assert(GNativeManager.Instance.name == 'AndroidPhoneInfo')
+    )");
+    QXGAME::QXBoard::StartHost(project.Pack(), TempPath("data"));
+    ASSERT_TRUE(
+        StepUntil([] { return bool(engine::World::FindComponent<QXGAME::QXBoard::NativeManager>()); }));
+
+    engine::Messages::Post("AndroidPhoneInfo", "OnRetCallBack", "");
+    engine::Messages::Post("AndroidPhoneInfo", "OnRetCallBack", "a \"b\"\n字");
+    ASSERT_TRUE(StepUntil([] { return engine::Application::ExitStatus().has_value(); }));
+    EXPECT_EQ(engine::Application::ExitStatus(), 7);
 }
 
 }  // namespace
