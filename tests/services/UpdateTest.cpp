@@ -1,5 +1,6 @@
 #include "RecordedTest.h"
 #include "resources/store/AssetBundleManager.h"
+#include "services/update/UpdateDataSourceUpdate.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ TEST_F(UpdateTest, DataSourceGivesItsFolders) {
         CallsOf("local s = UpdateDataSourceUpdate(); Hear('')(s:GetUpdateWorkPath(), s:GetUpdateTempPath(), "
                 "s:GetUpdateSourceSavePath(), s:GetUserDateString(), s:GetCurrentSourceVersion())"),
         "(~/Apollo,~/temp,~,update_test,1.0.0.0)");
+
+    QXGAME::QXBoard::UpdateDataSourceUpdate source;
+    source.GetUpdateSourceSavePath();
+    source.UpdatePath = "/Other";
+    source.GetUpdateTempPath();
+    EXPECT_EQ(source.UpdatePatchExtractPath + source.UpdateDiffExtractPath,
+              data_ + "/SourceFile" + data_ + "/SourceFile");
+    source.SetUpdatePaths();
+    EXPECT_EQ(source.UpdateDiffExtractPath, data_ + "/Other");
 }
 
 TEST_F(UpdateTest, PassesEveryNoticeToItsCallback) {
