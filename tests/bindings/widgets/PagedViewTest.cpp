@@ -2,6 +2,7 @@
 #include "support/lua/LuaTest.h"
 #include "support/touch/ScrollStage.h"
 #include "support/touch/Touches.h"
+#include "ui/lists/ScrollRectExpand.h"
 
 namespace {
 
@@ -86,6 +87,10 @@ TEST_F(PagedViewTest, StaysLockedWhenItWakesAfterOnInitOrThatFails) {
                 testing::HasSubstr("Viewport/Content"));
     Swipe({-150, 0});
     EXPECT_EQ(Pages(), "");
+
+    const auto bare = World::Create("Bare")->AddComponent<QXGAME::QXBoard::ScrollRectExpand>();
+    EXPECT_THAT([&] { bare->OnInit(0.3f, false, 2, 0, 1, 3, nullptr); },
+                testing::ThrowsMessage<Error>(testing::StrEq(" 未查询到ScrollRect! ")));
 }
 
 }  // namespace
