@@ -2,6 +2,7 @@
 
 #include "app/Host.h"
 #include "app/startup/Main.h"
+#include "platform/render/gui/ImmediateGui.h"
 #include "platform/scene/Input.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/World.h"
@@ -14,6 +15,7 @@
 #include "support/pixels/Pixels.h"
 #include "support/sound/Tones.h"
 #include "support/touch/Touches.h"
+#include "ui/logviewer/LogViewer.h"
 #include "ui/text/HrefTextEx.h"
 
 using namespace engine;
@@ -134,6 +136,26 @@ TEST_F(SampleTest, RemembersTheGuideTheStarsAndTheMusic) {
     EXPECT_FALSE(World::Find("Guide"));
     TapAndWait(Cell(1));
     EXPECT_THAT(DialogText("Message"), HasSubstr("1 of 3"));
+}
+
+TEST_F(SampleTest, ItsLogViewerHasALockPicture) {
+    Start();
+    for (const bool down : {true, false}) {
+        Input::FeedKey(Key::F1, down);
+        StepFrames();
+    }
+    ASSERT_TRUE(World::Find("LogViewer")->GetComponent<LogViewer>()->IsOpen());
+    const Pixels pixels = RenderFrame().Save("sample-log-viewer");
+
+    // The lock button follows the clear button. Where it has only a word, few of its pixels are white.
+    const int scale = static_cast<int>(ImmediateGui::Scale());
+    const int left = 72 * scale, top = Screen::Height() - 8 * scale;
+    int white = 0;
+    for (int x = left; x < left + 56 * scale; ++x) {
+        for (int y = top - 48 * scale; y < top; ++y)
+            white += testing::Value(pixels.At(x, y), IsColor(255, 255, 255, 8));
+    }
+    EXPECT_GT(white, 56 * 48 * scale * scale / 4);
 }
 
 TEST_F(SampleTest, ShowsItsLogoInTheFirstFrame) {
