@@ -7,7 +7,7 @@
 
 #include "platform/base/Log.h"
 
-/// The latest entries that any thread has logged since this was made.
+/// The latest entries that any thread has logged since this was made, without their rich-text tags.
 class LogHistory {
 public:
     static constexpr std::size_t kMaxEntries = 1000;

@@ -80,10 +80,11 @@ TEST_F(LogViewerTest, ShowsTheLogOfEveryThreadAndClearsIt) {
     const auto yellow = IsColor(255, 217, 77, 40);
     LogInfo(
         "The board has started, and says so in a line that is too long to fit into the width of the window.");
-    std::jthread([] { LogWarning("闪屏设置错误"); }).join();
+    std::jthread([] { LogWarning("<b><color=yellow>[日志.Warning]</color></b> 闪屏设置错误"); }).join();
     LogError("main.lua:3: 100%s broken\n\tstack traceback");
     TakeWarnings("闪屏");
     TakeErrors("broken");
+    EXPECT_EQ(viewer->Entries().at(1).text, "[日志.Warning] 闪屏设置错误");
     viewer->lockImage = std::make_shared<Texture>("Lock", Picture{1, 1, {0, 255, 0, 255}});
     OpenWithKey();
 
