@@ -168,13 +168,16 @@ void* State::Allocate(void* state, void* block, std::size_t oldSize, std::size_t
     return resized;
 }
 
-// This is also how Lua reports an error in a finaliser.
+// Lua also reports an error in a finaliser this way, as "error in __gc (<module>:<line>: <message>)". That is
+// a script's error like any other, so it is logged as one.
 void State::Warn(void* state, const char* piece, int continued) {
     std::string& warning = static_cast<State*>(state)->warning_;
     warning += piece;
     if (continued)
         return;
-    if (!warning.starts_with('@'))
+    if (warning.starts_with("error in "))
+        LogError(warning);
+    else if (!warning.starts_with('@'))
         LogWarning(warning);
     warning.clear();
 }

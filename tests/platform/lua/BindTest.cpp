@@ -206,6 +206,17 @@ TEST_F(BindTest, CallbacksCompareByFunctionAndOutliveTheirCoroutine) {
     EXPECT_EQ(test::TakeErrors("test:6: broken\nstack traceback:"), 1);
 }
 
+TEST_F(BindTest, AnErrorInAFinaliserIsLoggedAsAnError) {
+    Run(R"(
+        warn("@on")
+        warn("low ", "water")
+        setmetatable({}, {__gc = function() error("leaked") end})
+        collectgarbage()
+    )");
+    EXPECT_EQ(test::TakeErrors("error in __gc (test:4: leaked)"), 1);
+    EXPECT_EQ(test::TakeWarnings("low water"), 1);
+}
+
 TEST_F(BindTest, RunawayCallbacksEndInALoggedError) {
     Host().Static("Call", [](const Action& action) { action(); });
     Run(R"(
