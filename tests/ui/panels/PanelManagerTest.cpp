@@ -128,6 +128,19 @@ TEST_F(PanelTest, InitFromALoseStepLeavesOneSetOfLayers) {
     EXPECT_EQ(Shown("FaceRoot"), "NormalRoot SingleRoot PanelRoot LoadingRoot");
 }
 
+TEST_F(PanelTest, AfterARelaunchThePanelsOfTheOldStateWorkWithoutCallingIt) {
+    Run(R"(local function say() QXGameLog.Log("old step") end
+           register('kept', {on_display = say, on_dismiss = say, on_lose = say})
+           display('kept'))");
+    EXPECT_EQ(TakeInfos("old step"), 1);
+    Relaunch();
+    Run("local faces = QXFaceManager.Instance faces:Close('kept') assert(faces:Display('kept')) "
+        "faces:LoseFace('kept')");
+    StepFrames();
+    EXPECT_EQ(TakeInfos("old step"), 0);
+    EXPECT_EQ(Shown("PanelRoot"), "");
+}
+
 TEST_F(PanelTest, TheTwinTakesAnyPanelClassLogsAndKeepsLostPanelsRegistered) {
     const auto twin = FaceManager::Instance();
     EXPECT_THROW(twin->Close("a"), NullReferenceError);
