@@ -67,6 +67,8 @@ protected:
             EXPECT_THAT(run.CurrentProgress(), testing::AllOf(testing::Ge(0), testing::Le(1)));
             if (states.empty() || states.back() != run.CurrentState())
                 states.push_back(run.CurrentState());
+            if (progress.empty() || progress.back() != run.CurrentProgress())
+                progress.push_back(run.CurrentProgress());
         });
     }
 
@@ -85,6 +87,7 @@ protected:
 
     Code Update(const std::string& url = {}) {
         states.clear();
+        progress.clear();
         ends = 0;
         server.TakeRequests();
         EXPECT_TRUE(updater->StartUpdate(url.empty() ? server.Url() : url));
@@ -125,6 +128,7 @@ protected:
     FileServer server{TempPath("server")};
     Ref<Updater> updater;
     std::vector<Stage> states;
+    std::vector<float> progress;
     int ends = 0;
 };
 
@@ -139,6 +143,15 @@ TEST_F(UpdateTest, AnUpdateFromNginxRunsTheNewMain) {
     EXPECT_THAT(states, ElementsAre(Stage::INIT, Stage::VERIFY, Stage::CONFIG, Stage::UPDATE, Stage::COPY,
                                     Stage::DISPOSE, Stage::COMPLETED));
     EXPECT_EQ(updater->CurrentProgress(), 1);
+    // Each stage has its share; the bundles have most of it.
+    const auto near = [](float value) { return testing::FloatNear(value, 1e-4f); };
+    ASSERT_GT(progress.size(), 13u);
+    EXPECT_THAT(
+        std::vector(progress.begin(), progress.begin() + 7),
+        ElementsAre(0, near(0.025f), near(0.05f), near(0.0583f), near(0.0667f), near(0.075f), near(0.1f)));
+    EXPECT_THAT(std::vector(progress.end() - 5, progress.end()),
+                ElementsAre(near(0.95f), near(0.9583f), near(0.9667f), near(0.975f), 1));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_THAT(nginx.AccessLog(), HasSubstr("luaproj_ab.7z 200"));
     EXPECT_THAT(nginx.AccessLog(), Not(testing::ContainsRegex("same_ab|extra_ab")));
 }
