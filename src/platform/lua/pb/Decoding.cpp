@@ -4,6 +4,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/lua/pb/Data.h"
+#include "platform/lua/pb/Fields.h"
 #include "platform/lua/pb/Values.h"
 
 namespace engine::lua::pb {
@@ -106,16 +107,16 @@ void PushMessage(lua_State* state, const Message& message, const Options& option
     const proto::Descriptor& type = *message.GetDescriptor();
     luaL_checkstack(state, LUA_MINSTACK, "the message is nested too deeply");
     lua_newtable(state);
-    for (int i = 0; i < type.field_count(); ++i) {
-        const Field& field = *type.field(i);
+    ForEachField(type, [&](std::string_view name, const Field& field) {
         if (!IsPresent(message, field) && !GetsDefault(field, options.defaults))
-            continue;
+            return;
+        PushText(state, name);
         if (field.is_repeated())
             PushRepeated(state, message, field, options);
         else
             PushSingular(state, message, field, options);
-        lua_setfield(state, -2, field.name().c_str());
-    }
+        lua_rawset(state, -3);
+    });
 }
 
 void PushSingular(lua_State* state, const Message& message, const Field& field, const Options& options) {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/lua/pb/Data.h"
+#include "platform/lua/pb/Fields.h"
 #include "platform/lua/pb/Values.h"
 
 namespace engine::lua::pb {
@@ -48,12 +49,12 @@ public:
         RequireTable();
         const Nesting nesting(state_);
         Charge(kCostOfField * type.field_count());
-        for (int i = 0; i < type.field_count(); ++i) {
-            const Field& field = *type.field(i);
-            if (lua_getfield(state_, -1, field.name().c_str()) != LUA_TNIL)
+        ForEachField(type, [&](std::string_view name, const Field& field) {
+            PushText(state_, name);
+            if (lua_gettable(state_, -2) != LUA_TNIL)
                 ReadField(message, field);
             lua_pop(state_, 1);
-        }
+        });
     }
 
     /// Null before the first field.

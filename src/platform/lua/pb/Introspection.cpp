@@ -3,6 +3,7 @@
 #include <lauxlib.h>
 
 #include "platform/lua/pb/Decoding.h"
+#include "platform/lua/pb/Fields.h"
 #include "platform/lua/pb/Library.h"
 #include "platform/lua/pb/Values.h"
 
@@ -41,8 +42,9 @@ const char* LabelOf(const proto::FieldDescriptor& field) {
     return field.is_required() ? "required" : "optional";
 }
 
-int PushField(lua_State* state, const Library& library, const proto::FieldDescriptor& field) {
-    PushText(state, field.name());
+int PushField(lua_State* state, const Library& library, std::string_view name,
+              const proto::FieldDescriptor& field) {
+    PushText(state, name);
     Push(state, field.number());
     PushText(state, TypeNameOf(field));
     if (field.has_default_value())
@@ -68,8 +70,19 @@ bool IsName(lua_State* state, int index) {
 }
 
 const proto::FieldDescriptor* FindField(lua_State* state, const proto::Descriptor& type, int index) {
-    return IsName(state, index) ? type.FindFieldByName(std::string(ToText(state, index)))
-                                : type.FindFieldByNumber(To<std::int32_t>(state, index));
+    return IsName(state, index) ? pb::FindField(type, ToText(state, index))
+                                : pb::FindField(type, To<std::int32_t>(state, index));
+}
+
+/// The key under which a field of the type is encoded and decoded.
+std::string_view NameOf(const proto::FieldDescriptor& field) {
+    if (!field.is_extension())
+        return field.name();
+    for (const NamedField& extension : ExtensionsOf(*field.containing_type())) {
+        if (extension.field == &field)
+            return extension.name;
+    }
+    return field.full_name();
 }
 
 const proto::EnumValueDescriptor* FindValue(lua_State* state, const proto::EnumDescriptor* type, int index) {
@@ -131,7 +144,7 @@ int DescribeField(lua_State* state) {
     const std::string_view name = ToText(state, 1);
     if (const proto::Descriptor* message = library.schema.FindMessage(name)) {
         const proto::FieldDescriptor* const field = FindField(state, *message, 2);
-        return field ? PushField(state, library, *field) : PushNil(state);
+        return field ? PushField(state, library, NameOf(*field), *field) : PushNil(state);
     }
     const proto::EnumValueDescriptor* const value = FindValue(state, library.schema.FindEnum(name), 2);
     return value ? PushEnumValue(state, *value) : PushNil(state);
@@ -141,8 +154,13 @@ int IterateFields(lua_State* state) {
     const Library library = Library::Of(state);
     const std::string_view name = ToText(state, 1);
     if (const proto::Descriptor* message = library.schema.FindMessage(name)) {
-        return PushIterator(state, message->field_count(),
-                            [&](int i) { return PushField(state, library, *message->field(i)); });
+        std::vector<NamedField> fields;
+        ForEachField(*message, [&](std::string_view key, const proto::FieldDescriptor& field) {
+            fields.push_back({key, &field});
+        });
+        return PushIterator(state, static_cast<int>(fields.size()), [&](int i) {
+            return PushField(state, library, fields[i].name, *fields[i].field);
+        });
     }
     const proto::EnumDescriptor* const enumeration = library.schema.FindEnum(name);
     return PushIterator(state, enumeration ? enumeration->value_count() : 0,

@@ -16,7 +16,8 @@ int IterateTypes(lua_State* state);
 /// "repeated" and "packed", and the name of its oneof. Of an enumeration's value: its name and number.
 int DescribeField(lua_State* state);
 
-/// fields(type): an iterator that gives the same of every field, in the order of declaration.
+/// fields(type): an iterator that gives the same of every field, in the order of declaration, and then of
+/// every extension by number. Extensions go by the names that ExtensionsOf gives.
 int IterateFields(lua_State* state);
 
 /// enum(type, name or number): the number of a name, and the name of a number.

@@ -46,6 +46,42 @@ TEST_F(Protobuf, AgreesWithProtocBothWays) {
     )lua");
 }
 
+TEST_F(Protobuf, ReadsAndWritesExtensionsAsProtocDoes) {
+    Run(R"lua(
+        pb.load(descriptors "extensions.proto")
+        local function agree(text, value)
+            local theirs = protoc("extensions.proto --encode=x.P", text)
+            same(pb.decode("x.P", theirs), value)
+            same(pb.tohex(pb.encode("x.P", value)), pb.tohex(theirs))
+        end
+        agree('d: 1 [x.ext]: 7 [x.tags]: "a" [x.tags]: "b"', {d = 1, ext = 7, tags = {"a", "b"}})
+        -- An extension whose name a field has goes by its full name.
+        agree('[x.Q.q] {level: 2} [x.Q.d]: "q" d: 3', {d = 3, ["x.Q.d"] = "q", q = {level = 2}})
+
+        same({pb.field("x.P", "ext")}, {"ext", 100, "int32", nil, "optional"})
+        same({pb.field("x.P", 101)}, {"tags", 101, "string", nil, "repeated"})
+        same({pb.field("x.P", 102)}, {"x.Q.d", 102, "string", nil, "optional"})
+        same({pb.field("x.P", "d")}, {"d", 1, "int32", nil, "optional"})
+        same({pb.field("x.P", "x.ext"), pb.field("x.P", 104), pb.field("x.Q", 100)}, {})
+        local names = {}
+        for name in pb.fields "x.P" do names[#names + 1] = name end
+        same(names, {"d", "ext", "tags", "x.Q.d", "q"})
+        same(pb.defaults "x.P", {d = 0, ext = 0, tags = {}, ["x.Q.d"] = ""})
+
+        for _, case in ipairs {{"ext", "7"}, {"ext", 1 << 40}, {"tags", "a"}, {"tags", {1}}, {"q", {level = {}}}} do
+            fails("pb.encode: field x.", pb.encode, "x.P", {[case[1]] = case[2]})
+        end
+        same(pb.encode("x.P", {["x.ext"] = 1, ["[x.ext]"] = 2, nope = 3}), "")
+
+        math.randomseed(2)
+        local data = pb.encode("x.P", {d = 1, ext = 7, tags = {"a", "b"}, q = {level = 1}, ["x.Q.d"] = "q"})
+        for _ = 1, 500 do
+            local at = math.random(#data)
+            pcall(pb.decode, "x.P", data:sub(1, at - 1) .. string.char(math.random(0, 255)) .. data:sub(at + 1))
+        end
+    )lua");
+}
+
 TEST_F(Protobuf, OptionsShapeWhatIsDecoded) {
     Run(R"lua(
         same(pb.decode("board.Card", ""), {suit = "NONE", rank = 0})
