@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/lua/Cjson.h"
 #include "platform/lua/pb/Protobuf.h"
 #include "platform/scene/Preferences.h"
-
-extern "C" int luaopen_cjson(lua_State* lua);
 
 namespace engine::lua {
 namespace {
@@ -129,10 +128,7 @@ void OpenLibraries(lua_State* lua, lua_CFunction searcher) {
     ReplaceExit(lua);
     ReplaceSearchers(lua, searcher);
 
-    luaL_getsubtable(lua, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
-    lua_pushcfunction(lua, luaopen_cjson);
-    lua_setfield(lua, -2, "cjson");
-    lua_pop(lua, 1);
+    PreloadCjson(lua);
     PreloadProtobuf(lua);
 }
 

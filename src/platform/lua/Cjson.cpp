@@ -1,0 +1,256 @@
+#include "platform/lua/Cjson.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+#include <lua.hpp>
+
+extern "C" int luaopen_cjson(lua_State* lua);
+
+namespace engine::lua {
+namespace {
+
+constexpr std::size_t kMaxText = std::size_t{256} << 20;
+constexpr lua_Integer kMaxDepth = 10000;
+
+/// What an encoding may need at most: the text, and the room that the library sets aside on its way. For a
+/// string that is six bytes for each of its own, the most that one byte can become, whatever the string
+/// holds. The walk reads tables raw and in the order of lua_next, as the library does, and where the
+/// library's choices are unclear it counts the larger text.
+class Estimate {
+public:
+    struct Settings {
+        int precision;
+        lua_Integer maxDepth;
+        lua_Integer sparseRatio;
+        lua_Integer sparseSafe;
+    };
+
+    Estimate(lua_State* lua, const Settings& settings) : lua_(lua), settings_(settings) {}
+
+    /// Walks the value on top of the stack, and leaves it there. False as soon as the limit is passed.
+    bool Value(lua_Integer depth) {
+        switch (lua_type(lua_, -1)) {
+            case LUA_TSTRING:
+                return String();
+            case LUA_TNUMBER:
+                return Number(lua_tonumber(lua_, -1));
+            case LUA_TBOOLEAN:
+                return Add(5);
+            case LUA_TTABLE:
+                return Table(depth + 1);
+            default:  // nil and cjson.null are "null"; anything else the library refuses
+                return Add(4);
+        }
+    }
+
+private:
+    bool Add(std::size_t size) { return (length_ += size) <= kMaxText; }
+
+    bool Reserve(std::size_t size) { return size <= kMaxText && length_ + size + 1 <= kMaxText; }
+
+    bool String() {
+        std::size_t size = 0;
+        const char* text = lua_tolstring(lua_, -1, &size);
+        if (!Reserve(6 * size + 2))
+            return false;
+        std::size_t escaped = 2;
+        for (const unsigned char byte : std::string_view(text, size)) {
+            if (byte == '"' || byte == '\\' || byte == '/' || byte == '\b' || byte == '\t' || byte == '\n' ||
+                byte == '\f' || byte == '\r')
+                escaped += 2;
+            else if (byte < 0x20 || byte == 0x7F)
+                escaped += 6;
+            else
+                escaped += 1;
+        }
+        return Add(escaped);
+    }
+
+    bool Number(double value) {
+        constexpr std::size_t kLibraryRoom = 32;
+        char text[64];
+        const int size = std::snprintf(text, sizeof text, "%.*g", settings_.precision, value);
+        return Reserve(kLibraryRoom) && Add(std::max(size, 4));
+    }
+
+    /// How the library writes the table on top: as an array of that length, or else (0) as an object. Where
+    /// its choice is unclear, both are counted.
+    struct Shape {
+        lua_Integer arrayLength = 0;
+        bool isObject = true;
+    };
+
+    Shape ShapeOf() {
+        constexpr double kLargestIndex = std::numeric_limits<int>::max();
+        double largest = 0;
+        bool hasHugeIndex = false;
+        lua_Integer items = 0;
+        for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
+            const double key = lua_type(lua_, -2) == LUA_TNUMBER ? lua_tonumber(lua_, -2) : 0;
+            if (key < 1 || key != std::floor(key)) {
+                lua_pop(lua_, 2);
+                return {};
+            }
+            if (key > kLargestIndex)
+                hasHugeIndex = true;
+            else
+                largest = std::max(largest, key);
+            ++items;
+        }
+        const auto length = static_cast<lua_Integer>(largest);
+        const lua_Integer ratio = settings_.sparseRatio;
+        // The library counts in int, which these would overflow.
+        const bool isUnclear =
+            hasHugeIndex || (ratio > 0 && items > kLargestIndex / static_cast<double>(ratio));
+        const bool isSparse = ratio > 0 && length > items * ratio && length > settings_.sparseSafe;
+        if (isUnclear)
+            return {length, true};
+        // A sparse array that is not converted is an error before any of its text.
+        return {isSparse ? 0 : length, isSparse || length == 0};
+    }
+
+    bool Table(lua_Integer depth) {
+        // One level more than the library allows, which then raises its error. Without the limit a table that
+        // contains itself would be walked for ever.
+        if (depth > settings_.maxDepth + 1 || !lua_checkstack(lua_, 4))
+            return true;
+        const Shape shape = ShapeOf();
+        return (shape.arrayLength == 0 || Array(shape.arrayLength, depth)) &&
+               (!shape.isObject || Object(depth));
+    }
+
+    bool Array(lua_Integer length, lua_Integer depth) {
+        if (!Add(length + 1))
+            return false;
+        for (lua_Integer i = 1; i <= length; ++i) {
+            lua_rawgeti(lua_, -1, i);
+            const bool fits = Value(depth);
+            lua_pop(lua_, 1);
+            if (!fits)
+                return false;
+        }
+        return true;
+    }
+
+    bool Object(lua_Integer depth) {
+        if (!Add(2))
+            return false;
+        for (lua_pushnil(lua_); lua_next(lua_, -2); lua_pop(lua_, 1)) {
+            lua_pushvalue(lua_, -2);
+            // A number key is written in quotes.
+            const bool keyFits =
+                lua_type(lua_, -1) == LUA_TNUMBER ? Add(2) && Number(lua_tonumber(lua_, -1)) : String();
+            lua_pop(lua_, 1);
+            if (!keyFits || !Add(2) || !Value(depth)) {
+                lua_pop(lua_, 2);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    lua_State* lua_;
+    Settings settings_;
+    std::size_t length_ = 0;
+};
+
+/// Calls the function that the upvalue holds with the arguments on the stack, and gives all its results.
+int CallOriginal(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_insert(lua, 1);
+    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+    return lua_gettop(lua);
+}
+
+/// The value of the setting that the function in the upvalue reports when called without arguments.
+lua_Integer Setting(lua_State* lua, int upvalue, int result = 1) {
+    lua_pushvalue(lua, lua_upvalueindex(upvalue));
+    lua_call(lua, 0, result);
+    const lua_Integer value = lua_tointeger(lua, -1);
+    lua_pop(lua, result);
+    return value;
+}
+
+// The upvalues of the encoder: the library's encoder, and the functions that report its settings.
+enum EncoderUpvalue { kPrecision = 2, kMaxDepthSetting, kSparseSetting };
+
+int Encode(lua_State* lua) {
+    if (lua_gettop(lua) == 1) {
+        const Estimate::Settings settings{
+            .precision = static_cast<int>(Setting(lua, kPrecision)),
+            .maxDepth = Setting(lua, kMaxDepthSetting),
+            .sparseRatio = Setting(lua, kSparseSetting, 2),
+            .sparseSafe = Setting(lua, kSparseSetting, 3),
+        };
+        if (!Estimate(lua, settings).Value(0))
+            return luaL_error(lua,
+                              "cjson.encode: the value is too large: its text could need more than 256 MiB");
+    }
+    return CallOriginal(lua);
+}
+
+int Decode(lua_State* lua) {
+    if (lua_type(lua, 1) == LUA_TSTRING && luaL_len(lua, 1) > static_cast<lua_Integer>(kMaxText))
+        return luaL_error(lua, "cjson.decode: the text is longer than 256 MiB");
+    return CallOriginal(lua);
+}
+
+/// The library nests in native code, so a deep value with a high limit would overflow the native stack.
+template <const char* kName>
+int SetDepth(lua_State* lua) {
+    int isNumber = 0;
+    if (lua_tonumberx(lua, 1, &isNumber) > static_cast<lua_Number>(kMaxDepth) && isNumber)
+        return luaL_error(lua, "cjson.%s: the depth is at most %d", kName, static_cast<int>(kMaxDepth));
+    return CallOriginal(lua);
+}
+
+void Guard(lua_State* lua, int module);
+
+int New(lua_State* lua) {
+    CallOriginal(lua);
+    Guard(lua, lua_gettop(lua));
+    return 1;
+}
+
+/// Replaces the function `name` of the module with `guard`, whose upvalues are the original and the module's
+/// functions of the named settings.
+void Replace(lua_State* lua, int module, const char* name, lua_CFunction guard,
+             std::initializer_list<const char*> settings = {}) {
+    lua_getfield(lua, module, name);
+    for (const char* setting : settings)
+        lua_getfield(lua, module, setting);
+    lua_pushcclosure(lua, guard, 1 + static_cast<int>(settings.size()));
+    lua_setfield(lua, module, name);
+}
+
+constexpr char kEncodeDepth[] = "encode_max_depth";
+constexpr char kDecodeDepth[] = "decode_max_depth";
+
+void Guard(lua_State* lua, int module) {
+    Replace(lua, module, "encode", Encode, {"encode_number_precision", kEncodeDepth, "encode_sparse_array"});
+    Replace(lua, module, "decode", Decode);
+    Replace(lua, module, kEncodeDepth, SetDepth<kEncodeDepth>);
+    Replace(lua, module, kDecodeDepth, SetDepth<kDecodeDepth>);
+    Replace(lua, module, "new", New);
+}
+
+int Open(lua_State* lua) {
+    luaopen_cjson(lua);
+    Guard(lua, lua_gettop(lua));
+    return 1;
+}
+
+}  // namespace
+
+void PreloadCjson(lua_State* state) {
+    luaL_getsubtable(state, LUA_REGISTRYINDEX, LUA_PRELOAD_TABLE);
+    lua_pushcfunction(state, Open);
+    lua_setfield(state, -2, "cjson");
+    lua_pop(state, 1);
+}
+
+}  // namespace engine::lua
