@@ -23,6 +23,16 @@ std::vector<NamedField> ExtensionsOf(const proto::Descriptor& type) {
     return named;
 }
 
+std::string_view NameOf(const proto::FieldDescriptor& field) {
+    if (!field.is_extension())
+        return field.name();
+    for (const NamedField& extension : ExtensionsOf(*field.containing_type())) {
+        if (extension.field == &field)
+            return extension.name;
+    }
+    return field.full_name();
+}
+
 const proto::FieldDescriptor* FindField(const proto::Descriptor& type, std::string_view name) {
     if (const proto::FieldDescriptor* field = type.FindFieldByName(std::string(name)))
         return field;

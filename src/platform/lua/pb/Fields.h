@@ -26,6 +26,9 @@ void ForEachField(const proto::Descriptor& type, auto visit) {
         visit(extension.name, *extension.field);
 }
 
+/// The key of a field or an extension in the tables of the message that it belongs to.
+std::string_view NameOf(const proto::FieldDescriptor& field);
+
 // Null when the type has no such field or extension.
 const proto::FieldDescriptor* FindField(const proto::Descriptor& type, std::string_view name);
 const proto::FieldDescriptor* FindField(const proto::Descriptor& type, int number);

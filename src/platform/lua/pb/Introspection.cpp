@@ -74,17 +74,6 @@ const proto::FieldDescriptor* FindField(lua_State* state, const proto::Descripto
                                 : pb::FindField(type, To<std::int32_t>(state, index));
 }
 
-/// The key under which a field of the type is encoded and decoded.
-std::string_view NameOf(const proto::FieldDescriptor& field) {
-    if (!field.is_extension())
-        return field.name();
-    for (const NamedField& extension : ExtensionsOf(*field.containing_type())) {
-        if (extension.field == &field)
-            return extension.name;
-    }
-    return field.full_name();
-}
-
 const proto::EnumValueDescriptor* FindValue(lua_State* state, const proto::EnumDescriptor* type, int index) {
     if (!type)
         return nullptr;
