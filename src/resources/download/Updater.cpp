@@ -7,12 +7,14 @@
 #include <fmt/core.h>
 
 #include "platform/assets/MainManifest.h"
+#include "platform/base/ScopeExit.h"
 #include "resources/download/AssetBundleDownloader.h"
 #include "resources/download/DownloadCache.h"
 #include "resources/download/FileDownloader.h"
 #include "resources/download/UrlVerifier.h"
 #include "resources/store/AssetBundleCommon.h"
 #include "resources/store/ErrorText.h"
+#include "resources/store/UpgradeMark.h"
 
 namespace QXGAME::QXBoard {
 
@@ -54,6 +56,9 @@ FrameTask Updater::Updating() {
         {State::INIT, &Updater::MakeInit},     {State::VERIFY, &Updater::MakeVerify},
         {State::CONFIG, &Updater::MakeConfig}, {State::UPDATE, &Updater::MakeUpdate},
         {State::COPY, &Updater::MakeCopy},     {State::DISPOSE, &Updater::MakeDispose}};
+    // However the run ends, also when it is stopped, a store that it left of two versions is the next
+    // start's to mend.
+    const engine::ScopeExit release([] { UpgradeMark::EndServerUpdate(false); });
     for (const auto& [state, stage] : kStages) {
         co_await UpdateState(state);
         if (!IsFailed() || state == State::DISPOSE)

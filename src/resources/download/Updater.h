@@ -14,7 +14,8 @@ class UrlVerifier;
 
 /// Brings the device store up to the version on a resource server, and relaunches the store and with it the
 /// scripts. Bundles are replaced in place and the configuration files last; a run that ends early records
-/// what it has fetched, so that the next fetches only the rest.
+/// what it has fetched, so that the next run in this process fetches only the rest. Until a run completes,
+/// the store is marked as of two versions, and the next start installs the packaged copy afresh.
 class Updater final : public DownloadRunner<Updater> {
 public:
     enum class State : std::int32_t {

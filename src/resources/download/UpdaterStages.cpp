@@ -7,11 +7,13 @@
 #include "platform/assets/MainManifest.h"
 #include "resources/download/AssetBundleDownloader.h"
 #include "resources/download/DownloadCache.h"
+#include "resources/download/DownloadInfo.h"
 #include "resources/download/FileDownloader.h"
 #include "resources/download/Updater.h"
 #include "resources/download/UrlVerifier.h"
 #include "resources/store/AssetBundleCommon.h"
 #include "resources/store/ResourceManifest.h"
+#include "resources/store/UpgradeMark.h"
 
 namespace QXGAME::QXBoard {
 
@@ -24,6 +26,9 @@ namespace fs = std::filesystem;
 using Store = AssetBundleCommon;
 
 constexpr std::size_t kConfigCount = Store::CONFIG_NAMES.size();
+
+// A start that gives up an unfinished update spares the files that the downloads have begun.
+static_assert(std::string_view(DownloadInfo::TEMP_EXTENSION_NAME) == Store::kPartialDownloadSuffix);
 
 FrameTask WaitForStore() {
     while (!AssetBundleManager::Instance()->IsReady())
@@ -112,6 +117,12 @@ FrameTask Updater::ApplyChanges(Names fetches, Names deletions, const engine::Ma
     const std::size_t total = 2 * fetches.size();
     std::size_t count = 0;
 
+    // From here on the store is of two versions until its configuration files have been replaced, and a
+    // start that finds it so goes back to the packaged copy.
+    ErrorWriteFile(UpgradeMark::MarkServerUpdate(newResources->Data.Version, *currentUrl));
+    if (IsFailed())
+        co_return;
+
     DownloadCache cache;
     cache.Load(Store::DOWNLOADCACHE_FILE_PATH());
     for (const auto& [name, entry] : cache.Data.AssetBundles) {
@@ -170,6 +181,7 @@ void Updater::CommitConfigFiles() {
             return;
         }
     }
+    UpgradeMark::EndServerUpdate(true);
 }
 
 FrameTask Updater::MakeDispose() {

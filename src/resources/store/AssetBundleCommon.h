@@ -47,6 +47,10 @@ public:
     /// A file that is in the store while an upgrade is unfinished, and holds the version it leads to.
     static constexpr char kUpgradeMarkName[] = "PendingUpgrade";
 
+    /// What follows the name of a file whose download has begun, beside it. The downloader checks with the
+    /// server before it continues one, so it may outlive whatever the store holds.
+    static constexpr char kPartialDownloadSuffix[] = ".dl";
+
     /// A bundle file may begin with a 16-byte prefix: these are the offsets to try, in order.
     static constexpr std::array<std::size_t, 2> kBundleOffsets = {16, 0};
 

@@ -152,7 +152,7 @@ private:
     // The pre-processing (Preprocessing.cpp) and the steps that write to the store (StoreUpdate.cpp).
     engine::FrameTask Preprocess();
     engine::FrameTask PrepareStore();
-    engine::FrameTask InstallStore();
+    engine::FrameTask InstallStore(bool keepPartialDownloads = false);
     engine::FrameTask UpdateStore();
     engine::FrameTask StagePackagedManifest(ResourceManifest& staged);
     engine::FrameTask PlanUpgrade(const ResourceManifest& installed, const ResourceManifest& staged,

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "core/files/FileTools.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
 #include "platform/base/ScopeExit.h"
@@ -18,6 +17,7 @@
 #include "resources/store/ResourceManifest.h"
 #include "resources/store/ResourcePackages.h"
 #include "resources/store/StreamingAssetsCopy.h"
+#include "resources/store/UpgradeMark.h"
 
 namespace QXGAME::QXBoard {
 
@@ -42,23 +42,6 @@ bool IsPackageListDamaged() {
     }
 }
 
-std::string UpgradeMarkPath() {
-    return Store::GetFileFullName(Store::kUpgradeMarkName);
-}
-
-engine::Bytes UpgradeMark(const ResourceManifest& goal) {
-    const std::string line = goal.Data.Version.value_or("") + "\n";
-    return {line.begin(), line.end()};
-}
-
-/// Whether an upgrade was cut off that this package cannot finish.
-bool IsUpgradeAbandoned(const ResourceManifest& installed, const ResourceManifest& staged) {
-    if (!engine::FileExists(UpgradeMarkPath()))
-        return false;
-    const engine::Bytes mark = engine::ReadFile(UpgradeMarkPath());
-    return mark != UpgradeMark(installed) && mark != UpgradeMark(staged);
-}
-
 /// Housekeeping only: what cannot be listed or deleted is no reason to fail.
 void DeleteUnfinishedFiles() {
     std::error_code error, ignored;
@@ -67,6 +50,17 @@ void DeleteUnfinishedFiles() {
         if (entry->path().native().ends_with(engine::kUnfinishedFileSuffix) && !entry->is_directory(ignored))
             fs::remove(entry->path(), ignored);
     }
+}
+
+/// Deletes all but the downloads under way, which a later update may continue. Throws what it cannot delete.
+void DeleteAllButPartialDownloads() {
+    std::vector<fs::path> doomed;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Store::PATH())) {
+        if (!entry.is_directory() && !entry.path().native().ends_with(Store::kPartialDownloadSuffix))
+            doomed.push_back(entry.path());
+    }
+    for (const fs::path& file : doomed)
+        fs::remove(file);
 }
 
 }  // namespace
@@ -81,12 +75,15 @@ FrameTask AssetBundleManager::PrepareStore() {
     }
     if (!IsFailed() && progress_->NeedCopyAllConfig)
         co_await CopyConfigFiles();
-    if (std::error_code ignored; !IsFailed())
-        fs::remove(UpgradeMarkPath(), ignored);
+    if (!IsFailed())
+        UpgradeMark::Remove();
 }
 
-FrameTask AssetBundleManager::InstallStore() {
-    fs::remove_all(Store::PATH());
+FrameTask AssetBundleManager::InstallStore(bool keepPartialDownloads) {
+    if (keepPartialDownloads)
+        DeleteAllButPartialDownloads();
+    else
+        fs::remove_all(Store::PATH());
     ResourceManifest staged;
     co_await StagePackagedManifest(staged);
     if (IsFailed())
@@ -103,11 +100,11 @@ FrameTask AssetBundleManager::UpdateStore() {
     if (IsFailed())
         co_return;
 
-    if (IsUpgradeAbandoned(*installed, staged)) {
+    if (UpgradeMark::IsAbandoned(*installed, staged)) {
         // First, so that a half-deleted store never counts as installed.
         fs::remove(Store::GetFileFullName(Store::RESOURCES_MANIFEST_FILE_NAME));
         progress_->UpdateStatatus(PreprocessStatus::Install);
-        co_await InstallStore();
+        co_await InstallStore(true);
         co_return;
     }
 
@@ -155,8 +152,7 @@ FrameTask AssetBundleManager::PlanUpgrade(const ResourceManifest& installed, con
         Error(ErrorCode::LOAD_MAIN_MAINIFEST_FAILED, "Can't load MainManifest cache file!");
         co_return;
     }
-    const engine::Bytes mark = UpgradeMark(staged);
-    ErrorWriteFile(FileTools::WriteBytesToFile(UpgradeMarkPath(), mark, std::ssize(mark)));
+    ErrorWriteFile(UpgradeMark::MarkPackagedUpgrade(staged.Data.Version));
     if (IsFailed())
         co_return;
     Store::CompareAndCalcDifferenceFiles(copies, deletions, installedMain.get(), stagedMain.get(), installed,

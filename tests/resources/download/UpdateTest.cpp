@@ -1,6 +1,7 @@
 // The updater and the package downloader, in the whole host.
 
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,7 @@
 #include "support/Noise.h"
 #include "support/board/BoardTest.h"
 #include "support/http/Nginx.h"
+#include "support/store/Store.h"
 
 using namespace engine;
 using namespace QXGAME::QXBoard;
@@ -110,8 +112,8 @@ protected:
         EXPECT_FALSE(fs::exists(Store::UPDATER_CACHE_PATH()));
     }
 
-    /// The scripts and "zip" arrive, "plain" only in part, and then the run is cancelled.
-    void UpdateHalfway() {
+    /// The scripts and "zip" arrive, "plain" only in part, and then, after `meanwhile`, the run is cancelled.
+    void UpdateHalfway(const std::function<void()>& meanwhile = {}) {
         server.Set(Remote("plain"), {.sendOnly = 5000, .stalls = true});
         ASSERT_TRUE(updater->StartUpdate(server.Url()));
         EXPECT_FALSE(updater->StartUpdate(server.Url()));
@@ -120,6 +122,8 @@ protected:
             return IsAsOnServer(Bundle("zip")) && IsAsOnServer(Bundle("luaproj")) &&
                    fs::file_size(Store::GetFileFullName(Bundle("plain") + ".dl"), missing) == 5000;
         }));
+        if (meanwhile)
+            meanwhile();
         updater->CancelUpdate();
         EXPECT_GE(TakeErrors("DOWNLOAD_FAILED - "), 1);
         server.Set(Remote("plain"), {});
@@ -224,6 +228,46 @@ TEST_F(UpdateTest, AnEarlyFailureLeavesTheStoreAsItWas) {
     AssetBundleManager::Instance()->Error(Code::WRITE_ERROR);
     TakeErrors("AssetBundleManager : ");
     expectFailure(Code::WRITE_ERROR, "UpdateManager : WRITE_ERROR");
+}
+
+TEST_F(UpdateTest, AStartAfterAnUnfinishedUpdateRunsThePackagedVersion) {
+    PublishVersion2();
+    const auto packaged = FilesIn(PackagedPath());
+    const auto expectVersion1 = [&] {
+        // The second version's "main" would find no object of that name.
+        World::Find("one")->SetName("Main");
+        ASSERT_TRUE(AssetBundleManager::Instance()->Relaunch());
+        ASSERT_TRUE(
+            StepUntil([] { return World::Find("one") && AssetBundleManager::Instance()->IsReady(); }));
+        StepFrames(3);
+        EXPECT_EQ(AssetBundleManager::Instance()->Version, "1");
+        auto files = FilesIn(StorePath());
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".dl"); });
+        EXPECT_EQ(files, packaged);
+    };
+
+    // The new bundle comes last, after the others have been replaced.
+    server.Set(Remote("new"), {.status = 500});
+    EXPECT_EQ(Update(), Code::DOWNLOAD_FAILED);
+    EXPECT_GE(TakeErrors("DOWNLOAD_FAILED"), 1);
+    EXPECT_TRUE(IsAsOnServer(Bundle("zip")));
+    expectVersion1();
+
+    server.Set(Remote("new"), {});
+    UpdateHalfway([] {
+        // The store leaves the work of a run in progress alone.
+        LaunchStore();
+        EXPECT_TRUE(IsAsOnServer(Bundle("zip")));
+        EXPECT_TRUE(FileExists(StorePath(Store::kUpgradeMarkName)));
+    });
+    expectVersion1();
+
+    // What was begun is continued.
+    ASSERT_EQ(Update(), Code::NONE);
+    EXPECT_THAT(server.TakeRequests(), Contains(Remote("plain") + " bytes=5000-"));
+    EXPECT_TRUE(World::Find("two"));
+    ExpectUpToDate();
+    EXPECT_FALSE(FileExists(StorePath(Store::kUpgradeMarkName)));
 }
 
 TEST_F(UpdateTest, ThePackageListGoesOnlyWhenTheServerHasNone) {
