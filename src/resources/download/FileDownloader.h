@@ -35,7 +35,6 @@ public:
 
     bool IsDone() const { return isDone_; }
     bool IsFailed() const { return errorCode_ != ErrorCode::NONE; }
-    bool IsMissingOnServer() const { return dowloader && dowloader->IsMissingOnServer(); }
     ErrorCode CurErrorCode() const { return errorCode_; }
     std::int64_t CompletedSize() const { return completedSize_; }
     std::int64_t TotalSize() const { return totalSize_; }

@@ -25,7 +25,6 @@ void HttpDownloader::Start(std::string root, std::string localName, NotifyCallba
     root_ = std::move(root);
     localName_ = std::move(localName);
     isDone_ = false;
-    isMissing_ = false;
     CurErrorCode = ErrorCode::NONE;
     totalSize_ = 0;
     completedSize_ = 0;

@@ -62,9 +62,6 @@ public:
     bool IsDone() const { return isDone_; }
     bool IsFailed() const { return CurErrorCode != ErrorCode::NONE; }
 
-    /// Whether the transfer failed because the server says that it has no such file.
-    bool IsMissingOnServer() const { return isMissing_; }
-
     /// With the kept bytes. Negative when the server does not say.
     std::int64_t TotalSize() const { return totalSize_; }
     /// Without the kept bytes.
@@ -79,7 +76,6 @@ private:
     const std::string url_;
     const std::chrono::milliseconds timeout_;
     std::atomic<bool> isDone_ = false;
-    std::atomic<bool> isMissing_ = false;
     std::atomic<std::int64_t> totalSize_ = 0;
     std::atomic<std::int64_t> completedSize_ = 0;
 

@@ -15,8 +15,6 @@ using engine::HttpResponse;
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
 constexpr int kNotModified = 304;
-constexpr int kNotFound = 404;
-constexpr int kGone = 410;
 constexpr int kRangeNotSatisfiable = 416;
 
 /// Whether the body is all of the file from that byte on.
@@ -115,10 +113,7 @@ void HttpDownloader::Transfer::ReceiveWhole(const HttpResponse& response) {
         Receive(response, false);
         return;
     }
-    Step([&] {
-        owner_->isMissing_ = response.status == kNotFound || response.status == kGone;
-        owner_->Error(ErrorCode::NO_RESPONSE);
-    });
+    Step([&] { owner_->Error(ErrorCode::NO_RESPONSE); });
 }
 
 void HttpDownloader::Transfer::Receive(const HttpResponse& response, bool continues) {

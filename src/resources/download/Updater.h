@@ -91,7 +91,6 @@ private:
     std::shared_ptr<UrlVerifier> verifier;
     std::shared_ptr<FileDownloader> fileDownloader;
     std::shared_ptr<AssetBundleDownloader> abDownloader;
-    bool serverHasNoPackageList_ = false;
 };
 
 }  // namespace QXGAME::QXBoard

@@ -74,7 +74,6 @@ FrameTask Updater::MakeConfig() {
 
         const auto file = std::exchange(fileDownloader, nullptr);
         if (!Store::CONFIG_REQUIRE_CONDITIONS[i]) {
-            serverHasNoPackageList_ = file->IsMissingOnServer();
             if (file->CurErrorCode() == HttpDownloader::ErrorCode::MEMORY_NOT_ENOUGH)
                 Error(ErrorCode::MEMORY_NOT_ENOUGH);
         } else if (file->IsFailed()) {
@@ -167,10 +166,12 @@ FrameTask Updater::MakeCopy() {
 }
 
 void Updater::CommitConfigFiles() {
-    if (serverHasNoPackageList_)
-        FileTools::DeleteFiles(Store::PATH(), Store::RESOURCES_PACKAGE_FILE_NAME);
     for (const std::size_t index : Store::kConfigCommitOrder) {
         const std::string name = Store::CONFIG_NAMES[index];
+        // An optional file that did not arrive, however it failed, leaves none: the old one would describe
+        // the old bundles.
+        if (!Store::CONFIG_REQUIRE_CONDITIONS[index])
+            FileTools::DeleteFiles(Store::PATH(), name);
         std::error_code error;
         fs::rename(Store::GetUpdaterCacheFileFullName(name), Store::GetFileFullName(name), error);
         if (error && Store::CONFIG_REQUIRE_CONDITIONS[index]) {

@@ -12,6 +12,7 @@
 #include "resources/download/PackageDownloader.h"
 #include "resources/download/Updater.h"
 #include "resources/store/AssetBundleCommon.h"
+#include "resources/store/ResourcePackages.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
 #include "support/Logs.h"
@@ -270,21 +271,29 @@ TEST_F(UpdateTest, AStartAfterAnUnfinishedUpdateRunsThePackagedVersion) {
     EXPECT_FALSE(FileExists(StorePath(Store::kUpgradeMarkName)));
 }
 
-TEST_F(UpdateTest, ThePackageListGoesOnlyWhenTheServerHasNone) {
+TEST_F(UpdateTest, ThePackageListIsTheServersOrNone) {
     project.Script("main", "")
         .Remove("Assets/GameRes/Dropped")
         .Describe("2", kOptions)
         .Pack("unused", "server");
     const std::string live = Store::GetFileFullName("ResourcesPackage.cfg");
-    const std::string before = ReadText(live);
-    WriteText(Store::GetUpdaterCacheFileFullName("ResourcesPackage.cfg"), "stale");
-    server.Set("AssetBundle/ResourcesPackage.cfg", {.status = 503});
-    ASSERT_EQ(Update(), Code::NONE);
-    EXPECT_EQ(ReadText(live), before);
+    const std::string list = "AssetBundle/ResourcesPackage.cfg";
+    const FileServer::Manner failures[] = {{.status = 500}, {.status = 404}, {.sendOnly = 100}};
+    for (const FileServer::Manner& failure : failures) {
+        SCOPED_TRACE(failure.status);
+        WriteText(live, ReadText(PackagedPath("ResourcesPackage.cfg")));
+        WriteText(Store::GetUpdaterCacheFileFullName("ResourcesPackage.cfg"), "stale");
+        server.Set(list, failure);
+        ASSERT_EQ(Update(), Code::NONE);
+        EXPECT_FALSE(FileExists(live));
+        EXPECT_EQ(AssetBundleManager::Instance()->ResPackages()->Find("One"), nullptr);
+    }
+    TakeWarnings("HttpAsyDownload - ");
 
-    server.Set("AssetBundle/ResourcesPackage.cfg", {.status = 404});
+    server.Set(list, {});
     ASSERT_EQ(Update(), Code::NONE);
-    EXPECT_FALSE(FileExists(live));
+    EXPECT_TRUE(IsAsOnServer("ResourcesPackage.cfg"));
+    EXPECT_NE(AssetBundleManager::Instance()->ResPackages()->Find("One"), nullptr);
 }
 
 TEST_F(UpdateTest, AListenerMayCancelInAnyStateOrDestroyIt) {

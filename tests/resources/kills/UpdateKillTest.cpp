@@ -158,5 +158,16 @@ TEST_F(UpdateKills, AServerThatFailsLeavesThePackagedVersion) {
     ExpectEveryKindToEndInOneVersion({{"the server has no new bundle", nullptr, false, 1, true}});
 }
 
+TEST_F(UpdateKills, APackageListThatDoesNotArriveLeavesNone) {
+    // A link to itself, which nginx refuses with 403.
+    const std::string list = "ResourcesPackage.cfg";
+    fs::remove(TempPath("server/AssetBundle/" + list));
+    fs::create_symlink(list, TempPath("server/AssetBundle/" + list));
+    ASSERT_TRUE(fs::exists(StorePath(list)));
+    RunUpdate({"completed", nullptr, false, 2, true});
+    ASSERT_EQ(RunHost(), 2);
+    EXPECT_FALSE(fs::exists(StorePath(list)));
+}
+
 }  // namespace
 }  // namespace test
