@@ -43,11 +43,11 @@ class UpdateKills : public testing::Test {
 protected:
     /// Version 1 is installed, and the server has version 2: every bundle changed, one dropped, one new.
     void SetUp() override {
-        Publish(1, "package", "");
+        ASSERT_NO_FATAL_FAILURE(Publish(1, "package", ""));
         ASSERT_EQ(RunHost(), 1);
         fs::copy(StorePath(), TempPath("before"), fs::copy_options::recursive);
         installed_ = FilesIn(PackagedPath());
-        Publish(2, "unused", "--server server");
+        ASSERT_NO_FATAL_FAILURE(Publish(2, "unused", "--server server"));
         published_ = FilesIn(TempPath("server/AssetBundle"));
     }
 
