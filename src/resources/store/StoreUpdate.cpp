@@ -4,9 +4,11 @@
 //
 // That holds only while the package stays the same. An upgrade therefore leaves a mark that names its goal:
 // if the next start brings another version, the installed manifests no longer describe the files beside them.
+// An update from a resource server leaves such a mark too, and no start can finish it.
 
 #include <filesystem>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
