@@ -4,7 +4,8 @@
 
 namespace qxpack {
 
-/// The first scene of a project that has none of its own.
+/// The first scene of a project that has none of its own. Its log viewer has no lock picture, so that the
+/// project need not carry one: the lock button shows a word.
 inline constexpr std::string_view kDefaultStartScene = R"({"objects": [
     {"name": "GameLoading", "components": [{"type": "GameLoading"}]},
     {"name": "Main", "active": false, "components": [{"type": "Main"}]},
@@ -16,7 +17,8 @@ inline constexpr std::string_view kDefaultStartScene = R"({"objects": [
     {"name": "FaceRoot",
      "components": [{"type": "Canvas"},
                     {"type": "CanvasScaler", "scaleMode": 1, "referenceResolution": [1080, 1920]},
-                    {"type": "GraphicRaycaster"}]}
+                    {"type": "GraphicRaycaster"}]},
+    {"name": "LogViewer", "components": [{"type": "LogViewer"}]}
 ]})";
 
 }  // namespace qxpack
