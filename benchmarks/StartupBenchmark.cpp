@@ -1,4 +1,5 @@
-// Whole processes, each in a window: on the display if there is one, else on SDL's offscreen driver.
+// Whole processes, each in a window (on the display if there is one, else on SDL's offscreen driver) unless
+// it says otherwise.
 
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +26,8 @@ using Command = std::vector<std::string>;
 struct Cost {
     double seconds;  ///< Until its first output.
     double peakMiB;
+    double wholeSeconds;      ///< Until its end.
+    double processorSeconds;  ///< In user and system time, until its end.
 };
 
 /// Runs a program to its end. It has to write to standard output, and to succeed.
@@ -58,11 +61,16 @@ Cost Run(Command command) {
     rusage usage{};
     if (started)
         wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> whole = std::chrono::steady_clock::now() - start;
     close(output[0]);
     posix_spawn_file_actions_destroy(&files);
     if (!spoke || status != 0)
         throw engine::IoError(command[0] + " failed: " + test::ReadText(log));
-    return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024};
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return {elapsed.count(), static_cast<double>(usage.ru_maxrss) / 1024, whole.count(),
+            seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 /// The command that plays the project, once a first run has installed its store.
@@ -119,5 +127,31 @@ void PeakMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Without a window nothing waits for a monitor, so the host paces the frames itself and sleeps between them.
+void IdleWithoutAWindow(benchmark::State& state) {
+    static const Command command = [] {
+        QXGAME::QXBoard::RegisterAllComponents();
+        const Command idle{test::ProgramPath("qxboard"),
+                           test::TestProject("idle")
+                               .Remove("Scenes/Start.scene")
+                               .Script("main", "print('ready') io.stdout:flush()")
+                               .Pack("idle-package"),
+                           "--data",
+                           test::TempPath("idle-data"),
+                           "--headless",
+                           "--frames",
+                           "180"};
+        Run(idle);  // Installs the store.
+        return idle;
+    }();
+    for (auto _ : state) {
+        const Cost cost = Run(command);
+        state.SetIterationTime(cost.wholeSeconds);
+        bench::RecordFigure("processor time of an idle board without a window over 180 frames, in cores",
+                            cost.processorSeconds / cost.wholeSeconds, 0.1);
+    }
+}
+BENCHMARK(IdleWithoutAWindow)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -62,7 +62,7 @@ std::optional<CommandLine> CommandLine::Parse(int argc, const char* const* argv)
     app.add_option("--data", line.dataFolder, "The persistent data folder")->type_name("DIR");
     app.add_option("--size", size, "The screen's size in pixels (540x960)")->type_name("WxH");
     app.add_option("--safe-area", safeArea, "Its safe area, from the bottom left")->type_name("X,Y,W,H");
-    app.add_flag("--headless", line.headless, "No window, no sound, no cap on the frame rate");
+    app.add_flag("--headless", line.headless, "No window, no sound, at most 60 frames a second");
     app.add_option("--frames", line.frames, "Quit after this many frames")->type_name("N");
     app.add_option("--screenshot", line.screenshot, "Save the last frame")->type_name("FILE.png");
     try {

@@ -1,12 +1,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "app/CommandLine.h"
 #include "app/Host.h"
-#include "platform/assets/Background.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScopeExit.h"
@@ -14,6 +14,7 @@
 #include "platform/scene/Application.h"
 #include "platform/scene/Clock.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/FramePacer.h"
 #include "platform/scene/Screen.h"
 
 using namespace engine;
@@ -23,6 +24,12 @@ namespace {
 
 void RunFrames(Display& display, const CommandLine& options) {
     using namespace std::chrono;
+    // A window waits for the monitor. Without one, frames that draw nothing would race by in their millions
+    // a second: each would be a few microseconds long, too short for timers that count in floats, and a
+    // number of frames would say nothing about how far the application has come.
+    std::optional<FramePacer> pacer;
+    if (options.headless)
+        pacer.emplace();
     auto last = steady_clock::now();
     while (!Application::ExitStatus() && Clock::FrameCount() != options.frames) {
         display.PollEvents();
@@ -34,10 +41,8 @@ void RunFrames(Display& display, const CommandLine& options) {
         }
         FrameLoop::Step(elapsed.count());
         display.Present();
-        // Frames that draw nothing would race by in their thousands while one file is read, and a number of
-        // frames would say nothing about how far the application has come.
-        if (options.headless)
-            WaitForBackground(16ms);
+        if (pacer)
+            pacer->WaitForNextFrame();
     }
 }
 

@@ -32,9 +32,9 @@ TEST_F(CommandLineTest, StopsAfterTheFramesAskedFor) {
             "main",
             "QXTimeTickTools.AddTimeTickTask(0, function() QXGameLog.Log(Engine.Time.frameCount) end, -1)")
         .Pack();
-    const Outcome outcome = RunProgram("qxboard", "package/ --data data --headless --frames 2000");
+    const Outcome outcome = RunProgram("qxboard", "package/ --data data --headless --frames 30");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.log, testing::AllOf(HasSubstr(" 2000\n"), Not(HasSubstr(" 2001\n"))));
+    EXPECT_THAT(outcome.log, testing::AllOf(HasSubstr(" 30\n"), Not(HasSubstr(" 31\n"))));
 }
 
 TEST_F(CommandLineTest, AMistakeGetsOneLineAndAStatus) {

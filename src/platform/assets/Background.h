@@ -11,9 +11,6 @@ namespace engine {
 /// Queues a job for the threads that read and decode content. One that has not begun at exit is dropped.
 void PostToBackground(std::function<void()> job);
 
-/// Returns once no job is queued or running, or when the time is up.
-void WaitForBackground(std::chrono::milliseconds limit);
-
 /// PostToBackground with the job's result or error. Dropping the future does not wait for the job.
 template <class Job>
 auto RunInBackground(Job job) {
