@@ -41,7 +41,9 @@ std::optional<HttpResponse::Range> ParseContentRange(std::string_view text) {
 
 struct HttpStream::State {
     State(const Request& request, std::stop_token token)
-        : timeout(request.timeout), stop(token), turn(request.url, token), transfer(request.url) {
+        : timeout(request.timeout), stop(token), transfer(request.url) {
+        if (request.takesTurn)
+            turn.emplace(request.url, token);
         if (!multi)
             throw std::bad_alloc();
         CURL* const handle = transfer.Handle();
@@ -112,7 +114,7 @@ struct HttpStream::State {
 
     const std::chrono::milliseconds timeout;
     const std::stop_token stop;
-    const HostConnection turn;
+    std::optional<HostConnection> turn;
     CurlTransfer transfer;
     const std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), curl_multi_cleanup};
 

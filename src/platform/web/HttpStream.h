@@ -59,9 +59,12 @@ public:
         bool followRedirects = true;
         std::optional<std::time_t> ifModifiedSince;
         std::optional<std::int64_t> rangeFrom;
+        /// Whether it waits for a turn at the host (HostConnection.h) before it is sent. A short request that
+        /// must be answered in `timeout` whatever else uses the host, such as a probe, takes none.
+        bool takesTurn = true;
     };
 
-    /// Waits for a turn at the host (HostConnection.h). Requesting `stop` ends any wait at once.
+    /// Waits for a turn at the host, when the request takes one. Requesting `stop` ends any wait at once.
     HttpStream(const Request& request, std::stop_token stop);
     ~HttpStream();
 

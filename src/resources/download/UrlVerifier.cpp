@@ -48,8 +48,12 @@ void UrlVerifier::VerifyURLGroup(std::stop_token stop) {
 
 bool UrlVerifier::Verify(const std::string& url, std::stop_token stop) {
     try {
+        // The answer must come within the time whatever else uses the host. Waiting for one of the
+        // connections that the bundle transfers share could take as long as a bundle, and would then condemn
+        // a server that answers at once; a head without a body is no load that the limit is there to pace.
         engine::HttpStream request(
-            {.url = url, .timeout = kTimeout, .headOnly = true, .followRedirects = false}, stop);
+            {.url = url, .timeout = kTimeout, .headOnly = true, .followRedirects = false, .takesTurn = false},
+            stop);
         return request.GetResponse().status == 200;
     } catch (const engine::HttpError&) {
         return false;

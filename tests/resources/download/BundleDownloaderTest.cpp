@@ -7,6 +7,7 @@
 #include "core/files/CompressTools.h"
 #include "platform/base/Files.h"
 #include "resources/download/AssetBundleDownloader.h"
+#include "resources/download/UrlVerifier.h"
 #include "resources/store/ResourceManifest.h"
 #include "support/Await.h"
 #include "support/Folders.h"
@@ -104,6 +105,26 @@ TEST_F(BundleDownloaderTest, TheFirstFailureStandsAndStopsTheRest) {
     EXPECT_THAT(downloader->UncompleteDownloadList(), ElementsAre("waiting"));
     EXPECT_EQ(TakeErrors("MEMORY_NOT_ENOUGH - blocked") + TakeErrors("DOWNLOAD_FAILED - running"), 2);
     EXPECT_EQ(TakeWarnings("download failed!"), 1);
+}
+
+TEST_F(BundleDownloaderTest, AServerProbeIsAnsweredWhileTheTransfersHoldEveryConnectionToTheHost) {
+    for (const char* name : {"a", "b", "c"}) {
+        Publish(name);
+        server.Set(name, {.sendOnly = 100, .stalls = true});
+    }
+    downloader->StartDownload(TempPath("out"), Names{"a", "b", "c"}, manifest);
+    ASSERT_TRUE(Await([&] { return downloader->CompletedSize() == 200; }));
+
+    const auto verifier = std::make_shared<UrlVerifier>(Names{server.Url()});
+    verifier->Start();
+    ASSERT_TRUE(Await([&] { return verifier->IsDone(); }));
+    EXPECT_EQ(verifier->Url(), server.Url());
+    // Both transfers still stall, and hold their connections, until their own time-out.
+    EXPECT_FALSE(downloader->IsDone());
+    EXPECT_THAT(downloader->DownloadingList(), testing::SizeIs(2));
+
+    downloader->Abort();
+    EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - "), 2);
 }
 
 TEST_F(BundleDownloaderTest, FailuresStopsAndDroppedOwnersAtAnyMomentLeaveOnlyWholeFiles) {
