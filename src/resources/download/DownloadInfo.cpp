@@ -50,10 +50,17 @@ void DownloadInfo::OpenFile(bool isOpen) {
         FS.reset(std::fopen(TempFullName().c_str(), "a+be"));
         if (!FS)
             engine::ThrowFileError("write", TempFullName(), errno);
-        size_ = lseek(fileno(FS.get()), 0, SEEK_END);
+        fileSize_ = lseek(fileno(FS.get()), 0, SEEK_END);
         LastModified.reset();
-        LastDownloadSize = isOpen && ReadLastModified(LastModified) ? size_ - FILE_LAST_MODIFIED_SIZE : 0;
-        Truncate(LastDownloadSize);
+        // A trailer stays until data overwrites it, so that a process that ends while it waits for the server
+        // leaves the bytes fit for the next one.
+        if (isOpen && ReadLastModified(LastModified)) {
+            LastDownloadSize = fileSize_ - FILE_LAST_MODIFIED_SIZE;
+            size_ = LastDownloadSize;
+        } else {
+            LastDownloadSize = 0;
+            Truncate(0);
+        }
     } catch (const std::exception& error) {
         engine::LogError(fmt::format("QXGameBoard error : [OpenFile is failed] {0} {1}", error.what(), ""));
         FS.reset();
@@ -64,33 +71,37 @@ void DownloadInfo::SetWebResponse(const engine::HttpResponse& response, bool con
     if (!FS)
         throw engine::IoError(TempFullName() + " could not be opened");
     if (!continues) {
-        Truncate(0);
+        size_ = 0;
         LastDownloadSize = 0;
     }
     webResponse = response;
 }
 
 void DownloadInfo::Write(engine::ByteView bytes) {
+    Truncate(size_);
     while (!bytes.empty()) {
         const ssize_t count = write(fileno(FS.get()), bytes.data(), bytes.size());
         if (count < 0)
             engine::ThrowFileError("write", TempFullName(), errno);
         size_ += count;
+        fileSize_ = size_;
         bytes = bytes.subspan(count);
     }
 }
 
 void DownloadInfo::Truncate(std::int64_t size) {
-    if (size != size_ && ftruncate(fileno(FS.get()), size) != 0)
+    if (size != fileSize_ && ftruncate(fileno(FS.get()), size) != 0)
         engine::ThrowFileError("write", TempFullName(), errno);
     size_ = size;
+    fileSize_ = size;
 }
 
 bool DownloadInfo::ReadLastModified(std::optional<std::time_t>& lastModified) {
-    if (size_ <= FILE_LAST_MODIFIED_SIZE)
+    if (fileSize_ <= FILE_LAST_MODIFIED_SIZE)
         return false;
     std::array<char, FILE_LAST_MODIFIED_SIZE> digits{};
-    const ssize_t count = pread(fileno(FS.get()), digits.data(), digits.size(), size_ - std::ssize(digits));
+    const ssize_t count =
+        pread(fileno(FS.get()), digits.data(), digits.size(), fileSize_ - std::ssize(digits));
     std::int64_t ticks = 0;
     if (count != std::ssize(digits) ||
         !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) ||
@@ -131,6 +142,7 @@ void DownloadInfo::CloseFile() {
 
 void DownloadInfo::CloseFile(std::optional<std::time_t> lastModified) {
     if (CurSatatus == Status::Completed) {
+        Truncate(size_);
         if (fsync(fileno(FS.get())) != 0 || std::rename(TempFullName().c_str(), FullName.c_str()) != 0)
             engine::ThrowFileError("write", FullName, errno);
     } else if (!WriteLastModified(lastModified)) {

@@ -43,7 +43,8 @@ public:
     void SetWebResponse(const engine::HttpResponse& response, bool continues);
     const std::optional<engine::HttpResponse>& WebResponse() const { return webResponse; }
 
-    /// Appends and flushes.
+    /// Appends and flushes. The first write cuts off what is not data: a trailer, or the bytes that the
+    /// response replaces.
     void Write(engine::ByteView bytes);
 
     /// The length of the data in the partial file.
@@ -62,7 +63,8 @@ private:
 
     std::unique_ptr<std::FILE, engine::FileCloser> FS;  // Used through its descriptor: nothing is buffered.
     std::optional<engine::HttpResponse> webResponse;
-    std::int64_t size_ = 0;
+    std::int64_t size_ = 0;      // Of the data.
+    std::int64_t fileSize_ = 0;  // Of the file, which may still end with what the data replaces.
 };
 
 }  // namespace QXGAME::QXBoard

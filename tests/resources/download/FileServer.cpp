@@ -44,12 +44,14 @@ void FileServer::Serve(const HttpRequest& request, HttpConnection& connection) {
         return connection.Respond(200);
     if (manner.status != 0 || !engine::FileExists(path))
         return connection.Respond(manner.status != 0 ? manner.status : 404);
+    const bool ranged = !request.Header("Range").empty() && !manner.ignoresRange;
+    if (manner.silent || (ranged && manner.silentToRanges))
+        return connection.Stall();
     if (since == manner.modified || (!since.empty() && manner.alwaysNotModified))
         return connection.Respond(304);
 
     std::string body = ReadText(path);
     std::vector<std::string> headers = {"Last-Modified: " + manner.modified};
-    const bool ranged = !request.Header("Range").empty() && !manner.ignoresRange;
     if (ranged) {
         const std::size_t first = std::stoul(request.Header("Range").substr(6)) + manner.rangeSlip;
         if (first >= body.size())

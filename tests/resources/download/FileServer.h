@@ -16,6 +16,8 @@ public:
         int status = 0;                            ///< Answers with nothing but this.
         std::size_t sendOnly = std::string::npos;  ///< Of the body that it announces.
         bool stalls = false;                       ///< Then, instead of hanging up.
+        bool silent = false;                       ///< Says nothing at all, until the client hangs up.
+        bool silentToRanges = false;               ///< The same, to a request for a range.
         bool ignoresRange = false;
         bool alwaysNotModified = false;
         int rangeSlip = 0;  ///< Starts a range that much later than asked.

@@ -2,8 +2,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "FileServer.h"
 #include "platform/base/Files.h"
@@ -14,6 +17,7 @@
 #include "support/Folders.h"
 #include "support/Logs.h"
 #include "support/Noise.h"
+#include "support/Programs.h"
 
 using namespace QXGAME::QXBoard;
 using namespace std::chrono_literals;
@@ -203,6 +207,53 @@ TEST_F(HttpDownloaderTest, AStoppedTransferCanBeContinuedAtOnce) {
     EXPECT_EQ(ReadText(target), content);
     EXPECT_EQ(server.TakeRequests().back(), "file bytes=6000-");
     EXPECT_THAT(failures, ElementsAre(Code::CANCEL, Code::ABORT));
+}
+
+TEST_F(HttpDownloaderTest, AProcessKilledBeforeTheFirstNewByteLeavesItsBytesFitToResume) {
+    const std::string fetch = fmt::format("'{}' '{}' file", server.Url(), TempPath("out"));
+    for (const FileServer::Manner& silence : {FileServer::Manner{.silent = true}, {.silentToRanges = true}}) {
+        Interrupt(3000);
+        const std::string kept = ReadText(partial);
+        server.Set("file", silence);
+
+        std::string words[] = {ProgramPath("fetch_file"), server.Url(), TempPath("out"), "file"};
+        char* arguments[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
+        pid_t child = 0;
+        ASSERT_EQ(posix_spawn(&child, arguments[0], nullptr, nullptr, arguments, environ), 0);
+        const std::size_t asked = silence.silent ? 1 : 2;
+        std::vector<std::string> requests;
+        ASSERT_TRUE(Await([&] {
+            std::ranges::move(server.TakeRequests(), std::back_inserter(requests));
+            return requests.size() == asked;
+        }));
+        kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        EXPECT_EQ(ReadText(partial), kept);
+
+        server.Set("file", {});
+        const Outcome resumed = RunProgram("fetch_file", fetch);
+        EXPECT_EQ(resumed.status, 0) << resumed.log;
+        EXPECT_EQ(ReadText(target), content);
+        EXPECT_THAT(server.TakeRequests(), ElementsAre("file if-modified", "file bytes=3000-"));
+    }
+}
+
+TEST_F(HttpDownloaderTest, TheTrailerStaysUntilTheFirstNewByteIsWritten) {
+    Interrupt(3000);
+    const std::string kept = ReadText(partial);
+    server.Set("file", {.sendOnly = 0, .stalls = true});
+    failures.clear();
+    Start();
+    ASSERT_TRUE(Await([&] { return downloader->TotalSize() == 10'000; }));
+    EXPECT_EQ(ReadText(partial), kept);
+    downloader->Abort();
+    EXPECT_EQ(ReadText(partial), kept);
+    EXPECT_THAT(failures, ElementsAre(Code::ABORT));
+
+    server.Set("file", {});
+    ASSERT_EQ(Fetch(), Code::NONE);
+    EXPECT_EQ(ReadText(target), content);
+    EXPECT_EQ(downloader->CompletedSize(), 7000);
 }
 
 TEST(FileDownloaderTest, FollowsARedirectToABodyWithoutALength) {
