@@ -145,6 +145,22 @@ TEST_F(NetworkManagerTest, ReportsADroppedConnectionOnce) {
     ExpectLogged(103006);
 }
 
+TEST_F(NetworkManagerTest, ATextMessageThatIsNotUtf8FailsTheConnectionWithStatus1007) {
+    std::promise<std::string> reason;
+    const WebSocketServer server([&](WebSocketPeer& peer) {
+        peer.SendRaw(Frame("caf\xC3\xA9", Opcode::Text) + Frame("caf\xE9", Opcode::Text) + Frame("after"));
+        peer.Read();
+        reason.set_value(peer.CloseReason());
+        peer.Send("too late");
+    });
+    Connect(server.Url());
+    EXPECT_THAT(Hear(3), ElementsAre("connect 0", "caf\xC3\xA9", "error 103006"));
+    EXPECT_THAT(reason.get_future().get(), testing::StartsWith("1007"));
+    test::StepFrames(10);
+    EXPECT_EQ(Eval<int>("#events"), 0);
+    ExpectLogged(103006);
+}
+
 TEST_F(NetworkManagerTest, ReportsAFailedSendOnce) {
     // More messages than may wait stop the reading, so the send is nearly always the first to notice that the
     // peer has gone.

@@ -24,7 +24,8 @@ public:
     public:
         virtual ~Listener() = default;
 
-        /// A whole message, text or binary. The view lasts for the call.
+        /// A whole message, text or binary. The view lasts for the call. A text message that is not UTF-8
+        /// fails the connection instead, with status 1007 and ReceiveFailed, as the protocol demands.
         virtual void OnMessage(ByteView message) = 0;
 
         /// Comes once, after the last message. `cause` is set for the two failures.
