@@ -145,6 +145,8 @@ void DownloadInfo::CloseFile(std::optional<std::time_t> lastModified) {
         Truncate(size_);
         if (fsync(fileno(FS.get())) != 0 || std::rename(TempFullName().c_str(), FullName.c_str()) != 0)
             engine::ThrowFileError("write", FullName, errno);
+    } else if (fileSize_ != size_) {
+        // No data has been written, so the file still ends with the trailer that it was opened with.
     } else if (!WriteLastModified(lastModified)) {
         // Without a trailer the bytes are of no use, and the disk is probably full.
         CloseFile();
