@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <lua.hpp>
 
 #include "core/time/TimeTickTools.h"
 #include "platform/lua/Bind.h"
@@ -58,6 +59,24 @@ private:
     std::vector<std::string> said_;
 };
 
+/// The chunk as the Lua compiler writes it.
+std::string Compiled(const char* source) {
+    lua_State* lua = luaL_newstate();
+    std::string chunk;
+    if (luaL_loadstring(lua, source) == LUA_OK) {
+        lua_dump(
+            lua,
+            [](lua_State*, const void* bytes, std::size_t size, void* out) {
+                static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+                return 0;
+            },
+            &chunk, 0);
+    }
+    lua_close(lua);
+    EXPECT_TRUE(chunk.starts_with(LUA_SIGNATURE));
+    return chunk;
+}
+
 constexpr char kSayEveryCall[] = R"(
     QXGameBoardSDK = setmetatable({}, {__index = function(_, name)
         return function(...) Say(name .. '(' .. table.concat({...}, ',') .. ')' .. select("#", ...)) end
@@ -78,17 +97,34 @@ TEST_F(ScriptHostTest, RequiresModulesFromTheStoreAndNowhereElse) {
     std::filesystem::current_path(test::TempPath());
     test::WriteText(test::TempPath("outside.lua"), "return 1");
     project_.Script("Ui.Panel", "\xEF\xBB\xBFreturn 'panel'")
+        .Script("Ümlaut.Ärger", "return 'ä'")
+        .Script("compiled", Compiled("Say('ran')"))
         .Script("empty", "")
         .Script("broken", "\nerror('no')");
     project_.Script("main", R"(
-        Say(require("UI.PANEL") .. require("ui/panel"))
+        Say(require("UI.PANEL") .. require("ui/panel") .. require("ümlaut.ärger") .. require("ÜMLAUT/ÄRGER"))
         require("empty")
         Say(select(2, pcall(require, "outside")):match("[^\n]*"))
+        Say(select(2, pcall(require, "compiled")))
+        Say(select(2, load(string.dump(function() end))))
         require("broken")
     )");
     Launch();
-    EXPECT_THAT(Said(), ElementsAre("panelpanel", "module 'outside' not found:"));
+    EXPECT_THAT(Said(), ElementsAre("panelpanelää", "module 'outside' not found:",
+                                    "compiled: attempt to load a binary chunk (mode is 't')",
+                                    "attempt to load a binary chunk (mode is 't')"));
     EXPECT_EQ(test::TakeErrors("broken:2: no\nstack traceback:"), 1);
+}
+
+TEST_F(ScriptHostTest, RunsNoCompiledMainOrComponent) {
+    project_.Script("main", Compiled("Say('main')")).Script("Behaviour", Compiled("function main() end"));
+    Launch();
+    AddBehaviour("behaviour");
+    test::StepFrames();
+    EXPECT_THAT(Said(), IsEmpty());
+    EXPECT_EQ(test::TakeErrors("main: attempt to load a binary chunk (mode is 't')"), 1);
+    EXPECT_EQ(test::TakeErrors("behaviour: attempt to load a binary chunk (mode is 't')"), 1);
+    EXPECT_EQ(test::TakeErrors("the script 'behaviour' of \"New Object\" did not start"), 1);
 }
 
 TEST_F(ScriptHostTest, ForwardsKeysPauseAndBoardEvents) {

@@ -100,7 +100,7 @@ void BindString(lua::State& state) {
         .Method("Split", &Split)
         .Method("Replace", [](const String& s, Text from, Text to) { return Join(to, Split(s, from)); })
         .Method("Trim", [](const String& s) { return engine::Trim(s.text); })
-        .Method("ToLower", [](const String& s) { return engine::ToLower(s.text); })
+        .Method("ToLower", [](const String& s) { return engine::ToLowerAscii(s.text); })
         .Method("ToUpper", &ToUpper)
         .Method("ToString", &ToString)
         .Method("__tostring", &ToString);

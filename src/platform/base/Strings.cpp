@@ -1,8 +1,34 @@
 #include "platform/base/Strings.h"
 
+#include <cstdint>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 namespace engine {
 
 std::string ToLower(std::string_view text) {
+    std::string lower;
+    lower.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t at = 0; at < length;) {
+        const std::int32_t start = at;
+        UChar32 code = 0;
+        U8_NEXT(bytes, at, length, code);
+        if (code < 0) {
+            lower.append(text.substr(start, at - start));
+            continue;
+        }
+        std::uint8_t encoded[U8_MAX_LENGTH];
+        std::int32_t size = 0;
+        U8_APPEND_UNSAFE(encoded, size, u_tolower(code));
+        lower.append(reinterpret_cast<const char*>(encoded), size);
+    }
+    return lower;
+}
+
+std::string ToLowerAscii(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z')

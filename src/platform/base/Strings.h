@@ -6,8 +6,13 @@
 
 namespace engine {
 
-/// Lower-cases the ASCII letters. Every other byte stays, so the result does not depend on a locale.
+/// Lower-cases every letter of a UTF-8 text by Unicode's one-to-one mapping, the same on every device, as
+/// asset and module names are compared. A byte that is not part of a character stays as it is.
 std::string ToLower(std::string_view text);
+
+/// Lower-cases the ASCII letters only, for names of protocols, where a character beyond ASCII must not turn
+/// into one of them.
+std::string ToLowerAscii(std::string_view text);
 
 /// The text without the ASCII white space at its ends.
 std::string_view Trim(std::string_view text);

@@ -29,11 +29,18 @@ int AddTraceback(lua_State* lua) {
     return 1;
 }
 
-/// Pushes the chunk as a function.
+/// Pushes the chunk as a function. Only source text loads, as with `load`, `loadfile` and `dofile`: Lua runs
+/// compiled code unchecked. Every refusal names the module.
 void Load(lua_State* lua, ByteView chunk, const std::string& name) {
     const std::string_view source = WithoutByteOrderMark(AsText(chunk));
-    if (luaL_loadbuffer(lua, source.data(), source.size(), ("@" + name).c_str()) != LUA_OK)
-        lua_error(lua);
+    if (luaL_loadbufferx(lua, source.data(), source.size(), ("@" + name).c_str(), "t") == LUA_OK)
+        return;
+    const std::string_view message = Converter<std::string_view>::Read(lua, -1).value_or("");
+    if (!message.starts_with(name + ":")) {
+        lua_pushfstring(lua, "%s: %s", name.c_str(), lua_tostring(lua, -1));
+        lua_replace(lua, -2);
+    }
+    lua_error(lua);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ struct Opener {
 
 /// The system's opener would take anything else for an option or a file name.
 bool BeginsWithScheme(const std::string& url) {
-    const std::string lower = ToLower(url);
+    const std::string lower = ToLowerAscii(url);
     const std::size_t end = lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.");
     return end != std::string::npos && lower[end] == ':' && lower[0] >= 'a' && lower[0] <= 'z';
 }

@@ -22,7 +22,7 @@ struct Turns {
 /// "host:port" of "scheme://host:port/path".
 std::string HostOf(const std::string& url) {
     const auto parts = Split(url, '/');
-    return parts.size() > 2 ? ToLower(parts[2]) : url;
+    return parts.size() > 2 ? ToLowerAscii(parts[2]) : url;
 }
 
 }  // namespace
