@@ -49,6 +49,9 @@ struct Function {
     /// Whether the first argument is the object, which errors do not count.
     bool takesObject = false;
 
+    /// Whether this sets a property, whose value is the last argument.
+    bool assigns = false;
+
     std::vector<Overload> overloads;
 };
 

@@ -99,6 +99,39 @@ int Construct(lua_State* lua) {
     return constructor.function.Call(lua, lua_gettop(lua));
 }
 
+/// Takes (class table, key) and goes on with the listed fields once the class's own are done.
+int NextField(lua_State* lua) {
+    // Scripts can call it on anything.
+    luaL_checktype(lua, 1, LUA_TTABLE);
+    lua_settop(lua, 2);
+    bool ownDone = false;
+    if (!lua_isnil(lua, 2)) {
+        lua_pushvalue(lua, 2);
+        ownDone = lua_rawget(lua, 1) == LUA_TNIL;
+        lua_pop(lua, 1);
+    }
+    if (!ownDone) {
+        lua_pushvalue(lua, 2);
+        if (lua_next(lua, 1))
+            return 2;
+        lua_pushnil(lua);
+    } else {
+        lua_pushvalue(lua, 2);
+    }
+    if (lua_next(lua, lua_upvalueindex(1)))
+        return 2;
+    lua_pushnil(lua);
+    return 1;
+}
+
+int PairsOfClass(lua_State* lua) {
+    lua_pushvalue(lua, lua_upvalueindex(1));
+    lua_pushcclosure(lua, NextField, 1);
+    lua_pushvalue(lua, 1);
+    lua_pushnil(lua);
+    return 3;
+}
+
 /// Takes (metatable, upvalue, upvalue), and leaves the metatable.
 void SetMetamethods(lua_State* lua, std::initializer_list<luaL_Reg> functions) {
     luaL_setfuncs(lua, functions.begin(), 2);
@@ -125,6 +158,21 @@ void ServeObjectMembers(lua_State* lua, const Member* indexer) {
 void ServeClassMembers(lua_State* lua, const std::string& className) {
     lua_pushstring(lua, className.c_str());
     SetMetamethods(lua, {{"__index", Index<0>}, {"__newindex", AssignToClass}, {"__call", Construct}, {}});
+}
+
+void ServeClassFields(lua_State* lua) {
+    lua_pushcclosure(lua, PairsOfClass, 1);
+    lua_setfield(lua, -2, "__pairs");
+}
+
+bool IsClassTable(lua_State* lua, int index) {
+    if (!lua_istable(lua, index) || !lua_getmetatable(lua, index))
+        return false;
+    lua_pushliteral(lua, "__newindex");
+    lua_rawget(lua, -2);
+    const bool isClass = lua_tocfunction(lua, -1) == AssignToClass;
+    lua_pop(lua, 2);
+    return isClass;
 }
 
 }  // namespace engine::lua

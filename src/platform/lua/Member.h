@@ -38,4 +38,11 @@ void ServeObjectMembers(lua_State* lua, const Member* indexer);
 /// Also sets "__call". A name that is no member can be assigned, as in any table.
 void ServeClassMembers(lua_State* lua, const std::string& className);
 
+/// Sets "__pairs" in the metatable below the top of the stack: a class's own fields, then those of the table
+/// on top, which it pops. Those are read only, since they live where the class serves its members from.
+void ServeClassFields(lua_State* lua);
+
+/// Whether the value is the table of a class.
+bool IsClassTable(lua_State* lua, int index);
+
 }  // namespace engine::lua

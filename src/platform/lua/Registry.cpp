@@ -7,6 +7,7 @@
 #include "platform/base/Strings.h"
 #include "platform/base/TypeName.h"
 #include "platform/lua/Box.h"
+#include "platform/lua/Member.h"
 
 namespace engine::lua {
 namespace {
@@ -88,6 +89,7 @@ Member& Registry::AddMember(const std::string& className, const std::type_info* 
     }
 
     fresh.function = fresh.setter = Function{fullName, fresh.BelongsToObjects() && !IsMetamethod(fresh)};
+    fresh.setter.assigns = kind == Member::Kind::Property || kind == Member::Kind::StaticProperty;
     member = &members_.emplace_back(std::move(fresh));
     Publish(*member);
     if (member->BelongsToObjects()) {
@@ -130,8 +132,19 @@ void Registry::AddConstant(const std::string& className, const char* name) {
 }
 
 void Registry::AddField(const std::string& className, const char* name) {
-    SetRawField(lua_, classes_.at(className).table, name);
-    constants_.push_back({className, name});
+    ClassTables& tables = classes_.at(className);
+    if (!tables.listed) {
+        lua_newtable(lua_);
+        tables.listed = luaL_ref(lua_, LUA_REGISTRYINDEX);
+        lua_rawgeti(lua_, LUA_REGISTRYINDEX, tables.table);
+        lua_getmetatable(lua_, -1);
+        lua_rawgeti(lua_, LUA_REGISTRYINDEX, tables.listed);
+        ServeClassFields(lua_);
+        lua_pop(lua_, 2);
+    }
+    lua_pushvalue(lua_, -1);
+    SetRawField(lua_, tables.listed, name);
+    AddConstant(className, name);
 }
 
 const Layout& Registry::LayoutFor(lua_State* lua, const std::type_info& type, const void* sample,

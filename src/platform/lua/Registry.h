@@ -30,7 +30,7 @@ public:
     Member& AddMember(const std::string& className, const std::type_info* type, std::string_view name,
                       Member::Kind kind);
 
-    /// Pops the value on top of the stack into the class: for good, or as a field that `pairs` finds.
+    /// Pops the value on top of the stack into the class, for good: hidden, or as a field that `pairs` finds.
     void AddConstant(const std::string& className, const char* name);
     void AddField(const std::string& className, const char* name);
 
@@ -50,7 +50,8 @@ private:
     /// References in the Lua registry.
     struct ClassTables {
         int table;
-        int hidden;  // What the table's metamethods serve: properties, constants and the constructor.
+        int hidden;      // What the table's metamethods serve: properties, constants and the constructor.
+        int listed = 0;  // The fields that `pairs` finds beside the table's own; 0 until there are some.
     };
 
     struct BoundType {

@@ -94,6 +94,10 @@ TEST_F(BindTest, ReachesMembersOfEveryKind) {
         node.secret = "other"
         assert(node.name == "other" and node.unknown == nil)
         Tree.Node.count = Tree.Node.count + Tree.Node.Limit + Tree.Side.Right
+        local sides = {}
+        for name, value in pairs(Tree.Side) do sides[#sides + 1] = name .. value end
+        table.sort(sides)
+        assert(table.concat(sides, " ") == "Left0 Right1" and next(Tree.Side) == nil)
         local record = Record()
         assert(record.text == nil)
         record.text, record.size = "a\0b", {3, y = 4}
@@ -151,6 +155,7 @@ TEST_F(BindTest, AMistakeIsAnErrorThatNamesTheMember) {
     BindEcho<Json>("Json");
     BindEcho<std::vector<int>>("List");
     Host().Static("Throw", [] { throw IoError("disk full"); });
+    Host().Static("Twice", [](float) {}).Static("Twice", [](double) {}).Static("Twice", [](double, bool) {});
 
     const std::pair<const char*, const char*> cases[] = {
         {"node:Split('2')", "Tree.Node.Split: bad argument #1 (expected integer from 0 to 255, got string)"},
@@ -164,7 +169,17 @@ TEST_F(BindTest, AMistakeIsAnErrorThatNamesTheMember) {
         {"node.Split(Record(), 1)", "got Record"},
         {"node:Add(nil)", "or (string, boolean), got (nil)"},
         {"leaf:Add(1)", "got destroyed Tree.Leaf"},
-        {"node.next = leaf", "Tree.Node.next: bad argument #1 (expected Node, got destroyed Tree.Leaf)"},
+        {"node.next = leaf", "test:1: cannot assign destroyed Tree.Leaf to Tree.Node.next (expected Node)"},
+        {"node.depth = 'deep'", "cannot assign string to Tree.Node.depth (expected integer"},
+        {"Tree.Node.count = {}", "cannot assign table to Tree.Node.count (expected integer"},
+        {"Tree.Side.Left = 5", "Tree.Side.Left is read only"},
+        {"pairs(Tree.Side)(1)", "bad argument #1 to '?' (table expected, got number)"},
+        {"Host:Float(1)", "Host.Float: bad arguments (expected (number), got (table, number 1)); a static "
+                          "function is called with '.'"},
+        {"Tree.Node:Split(1)",
+         "bad object (expected Node, got table); a method is called on an object, with ':'"},
+        {"Host.Twice('x')",
+         "Host.Twice: bad arguments (expected (number) or (number, boolean), got (string))"},
         {"return picture.name", "Asset.name: bad object"},
         {"return node.secret", "Tree.Node.secret is write only"},
         {"node.name = 'x'", "Tree.Node.name is read only"},
