@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/assets/FileAssets.h"
 #include "platform/assets/Template.h"
 #include "platform/scene/Application.h"
@@ -33,6 +35,22 @@ TEST_F(EngineBindingsTest, BuildsSearchesAndDestroysATree) {
     EXPECT_THAT(ErrorOf("return child.name"), HasSubstr("Engine.SceneObject.name: bad object"));
     EXPECT_THAT(ErrorOf("Engine.Destroy(1)"), HasSubstr("Engine.Destroy: expected a scene object"));
     EXPECT_THAT(ErrorOf("Engine.SceneObject():AddComponent('No')"), HasSubstr("no component type 'No'"));
+}
+
+TEST_F(EngineBindingsTest, ScriptsAddOnlyTheComponentsThatTheyCanReach) {
+    Run(R"(
+        object = Engine.SceneObject("x")
+        for _, type in ipairs {"Image", "GraphicRaycaster", "QXGameCircleScrollView", "QXGAME.QXBoard.SoundManager"} do
+            assert(object:AddComponent(type) == object:GetComponent(type), type)
+        end
+    )");
+    for (const char* type :
+         {"SluaEngine", "Main", "GameLoading", "NoticeBoxPanel", "FaceManager", "StateMachineManager",
+          "LuaMonoBehavior", "GameObjectPoolManager", "LogViewer"}) {
+        EXPECT_THAT(ErrorOf(fmt::format("object:AddComponent('{}')", type)),
+                    HasSubstr(fmt::format("AddComponent: scripts cannot add the component type '{}'", type)));
+        EXPECT_TRUE(Eval<bool>(fmt::format("object:GetComponent('{}') == nil", type))) << type;
+    }
 }
 
 TEST_F(EngineBindingsTest, AssetsArriveAsTheirOwnType) {

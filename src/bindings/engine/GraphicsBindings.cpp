@@ -2,6 +2,7 @@
 #include "bindings/engine/EngineBindings.h"
 #include "platform/toolkit/canvas/CanvasScaler.h"
 #include "platform/toolkit/canvas/RectClip.h"
+#include "platform/toolkit/events/GraphicRaycaster.h"
 #include "platform/toolkit/graphics/Image.h"
 #include "platform/toolkit/graphics/RawImage.h"
 
@@ -36,6 +37,9 @@ void BindCanvases(lua::State& state) {
         {{"MatchWidthOrHeight", MatchMode::MatchWidthOrHeight}, {"Expand", MatchMode::Expand}});
 
     lua::Class<RectClip>(state, "Engine.RectClip");
+
+    // Without members: scripts add one to a canvas so that its graphics catch touches.
+    lua::Class<GraphicRaycaster>(state, "Engine.GraphicRaycaster");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "bindings/Bind.h"
 #include "bindings/engine/EngineBindings.h"
+#include "platform/lua/Registry.h"
 #include "platform/scene/World.h"
 
 namespace bindings {
@@ -11,6 +12,15 @@ const ComponentType& TypeNamed(std::string_view name) {
     if (const ComponentType* type = FindComponentType(name))
         return *type;
     throw ArgumentError("there is no component type '" + std::string(name) + "'");
+}
+
+/// Scripts add only the components whose class they can reach. The host's own (the script engine, the
+/// start-up components, the managers that nothing exposes) come from the host or from content.
+Ref<Component> AddComponent(const lua::Registry& classes, SceneObject& object, std::string_view name) {
+    const ComponentType& type = TypeNamed(name);
+    if (!type.type || !classes.HasClass(*type.type))
+        throw ArgumentError("scripts cannot add the component type '" + std::string(name) + "'");
+    return object.AddComponent(type);
 }
 
 Ref<Component> GetComponent(const SceneObject& object, std::string_view type) {
@@ -59,8 +69,10 @@ void BindSceneObjects(lua::State& state) {
         .ReadOnly("activeInHierarchy", &SceneObject::IsActiveInHierarchy)
         .ReadOnly("transform", &SceneObject::Transform)
         .Method("SetActive", &SceneObject::SetActive)
-        .Method("AddComponent", [](SceneObject& object,
-                                   std::string_view type) { return object.AddComponent(TypeNamed(type)); })
+        .Method("AddComponent",
+                [&classes = state.Classes()](SceneObject& object, std::string_view type) {
+                    return AddComponent(classes, object, type);
+                })
         .Method("GetComponent", &GetComponent)
         .Method("GetComponentInChildren", &GetComponentInChildren)
         .Defaults(false);

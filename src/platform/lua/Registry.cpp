@@ -72,6 +72,11 @@ void Registry::AddClass(const std::string& name, const std::type_info* type) {
     classes_.emplace(name, ClassTables{luaL_ref(lua_, LUA_REGISTRYINDEX), hidden});
 }
 
+bool Registry::HasClass(const std::type_info& type) const {
+    const auto found = types_.find(&type);
+    return found != types_.end() && !found->second.name.empty();
+}
+
 Member& Registry::AddMember(const std::string& className, const std::type_info* type, std::string_view name,
                             Member::Kind kind) {
     Member fresh{className, std::string(name), kind};

@@ -34,6 +34,9 @@ public:
     void AddConstant(const std::string& className, const char* name);
     void AddField(const std::string& className, const char* name);
 
+    /// Whether the class itself, not only a base of it, is bound under a script name.
+    bool HasClass(const std::type_info& type) const;
+
     /// In the order of registration.
     const std::deque<Member>& Members() const { return members_; }
 

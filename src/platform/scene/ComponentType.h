@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/base/TypeName.h"
 #include "platform/scene/Component.h"
@@ -12,8 +13,9 @@ namespace engine {
 
 /// A component class as a value, for templates, clones and scripts.
 struct ComponentType {
-    std::string name;      ///< "SoundManager"
-    std::string fullName;  ///< "QXGAME.QXBoard.SoundManager"
+    std::string name;                      ///< "SoundManager"
+    std::string fullName;                  ///< "QXGAME.QXBoard.SoundManager"
+    const std::type_info* type = nullptr;  ///< The class itself, as the binding layer knows it
 
     /// Null for a class that cannot be made, such as an abstract one.
     std::unique_ptr<Component> (*create)() = nullptr;
@@ -25,7 +27,7 @@ struct ComponentType {
 template <std::derived_from<Component> T>
 const ComponentType& ComponentTypeOf() {
     static const ComponentType* const type = [] {
-        auto* made = new ComponentType{ShortTypeName(typeid(T)), FullTypeName(typeid(T))};
+        auto* made = new ComponentType{ShortTypeName(typeid(T)), FullTypeName(typeid(T)), &typeid(T)};
         if constexpr (std::default_initializable<T>)
             made->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         made->matches = [](const Component& component) {
