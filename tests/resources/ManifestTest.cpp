@@ -18,12 +18,14 @@ TEST(ResourceManifest, IndexesAssetsAndScenesInTheOrderOfTheFile) {
     test::WriteDescription(test::StorePath("ResourcesManifest.cfg"), R"({"Version": "2.1", "Unknown": 1,
         "Scenes": {"Level": {"ScenePath": "l.scene"}, "Lost": {"ScenePath": "nowhere"}},
         "AssetBundles": {
-            "z": {"AssetBundleName": "z", "Assets": ["shared"], "Scenes": ["l.scene"], "IsStartupLoad": true},
+            "z": {"AssetBundleName": "z", "Assets": ["shared", "ui/Ärger.txt"], "Scenes": ["l.scene"], "IsStartupLoad": true},
             "a": {"AssetBundleName": "a", "Assets": ["shared"], "Scenes": ["l.scene"], "Size": 5000000000}}})");
     const auto manifest = AssetBundleCommon::LoadResourcesManifest();
     EXPECT_EQ(manifest->Data.Version, "2.1");
     EXPECT_THAT(manifest->GetAllAssetBundleName("shared"), Optional(ElementsAre("z", "a")));
     EXPECT_FALSE(manifest->GetAllAssetBundleName("Shared"));
+    // Earlier packers lower-cased only ASCII letters.
+    EXPECT_THAT(manifest->GetAllAssetBundleName("ui/ärger.txt"), Optional(ElementsAre("z")));
     EXPECT_EQ(manifest->GetABNameByLevelName("Level"), "z");
     EXPECT_FALSE(manifest->GetABNameByLevelName("Lost"));
     EXPECT_TRUE(manifest->IsPermanent("z"));

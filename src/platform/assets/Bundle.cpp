@@ -40,8 +40,10 @@ struct Bundle::Slot {
 
 Bundle::Bundle(std::shared_ptr<const BundleFile> file)
     : file_(std::move(file)), slots_(file_->Entries().size()) {
+    // Looked up by the lower-cased path. A packer that lower-cased only ASCII letters left other capitals in
+    // the paths that it stored, and those bundles are still on devices.
     for (std::size_t index = 0; index < slots_.size(); ++index)
-        indexByPath_.emplace(file_->Entries()[index].path, index);
+        indexByPath_.emplace(ToLower(file_->Entries()[index].path), index);
 }
 
 Bundle::~Bundle() {

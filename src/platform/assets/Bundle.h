@@ -89,9 +89,9 @@ private:
     /// way.
     bool Prepare(std::string_view path);
 
-    std::shared_ptr<const BundleFile> file_;  ///< Null once it is unloaded.
-    std::vector<Slot> slots_;                 ///< One for each entry.
-    std::unordered_map<std::string_view, std::size_t> indexByPath_;
+    std::shared_ptr<const BundleFile> file_;                    ///< Null once it is unloaded.
+    std::vector<Slot> slots_;                                   ///< One for each entry.
+    std::unordered_map<std::string, std::size_t> indexByPath_;  ///< By the lower-cased path
 };
 
 }  // namespace engine

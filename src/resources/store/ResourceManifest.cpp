@@ -1,5 +1,6 @@
 #include "resources/store/ResourceManifest.h"
 
+#include "platform/base/Strings.h"
 #include "resources/store/DescriptionFile.h"
 
 namespace QXGAME::QXBoard {
@@ -33,8 +34,10 @@ void ResourceManifest::Build() {
     Assets.reserve(assetCount);
     Scenes.clear();
     for (const auto& [name, bundle] : Data.AssetBundles) {
+        // By the lower-cased name, which is what the loaders ask for: a manifest written by a packer that
+        // lower-cased only ASCII letters may hold other capitals.
         for (const std::string& asset : bundle.Assets)
-            Assets[asset].push_back(bundle.AssetBundleName);
+            Assets[engine::ToLower(asset)].push_back(bundle.AssetBundleName);
         for (const std::string& scene : bundle.Scenes)
             Scenes.try_emplace(scene, bundle.AssetBundleName);
     }

@@ -173,6 +173,15 @@ TEST_F(BundleTest, TrustsNoSizeInAnIndexWithARightChecksum) {
         EXPECT_FALSE(withIndex(index)) << index;
 }
 
+TEST_F(BundleTest, FindsAPathThatAnEarlierPackerLowerCasedOnlyInAscii) {
+    const auto bundle = OpenBytes(AsText(BundleFile::Write({
+        {{"ui/Ärger.txt", "Ärger", AssetKind::Text}, AsBytes("bad")},
+        {{"ui/ölig.txt", "ölig", AssetKind::Text}, AsBytes("oily")},
+    })));
+    EXPECT_EQ(bundle->Load<TextAsset>("Ui/ärger.txt")->Text(), "bad");
+    EXPECT_EQ(bundle->Load<TextAsset>("UI/ÖLIG.TXT")->Text(), "oily");
+}
+
 TEST_F(BundleTest, SurvivesWhatThePackerWouldHaveRefused) {
     const auto bundle = OpenBytes(AsText(BundleFile::Write({
         {{"circle", "", AssetKind::Material, {"circle"}}, AsBytes(R"({"shader": "circle"})")},
