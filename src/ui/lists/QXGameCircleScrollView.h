@@ -66,7 +66,8 @@ public:
 
     void UpdateSize();
 
-    /// Both put the list at normalized position 1 and, from the next frame, bring the whole cell into view.
+    /// Both put the list at its start (the top, or the left end) and, from the next frame, bring the whole
+    /// cell into view: at once, or scrolling from the start over `duration` seconds.
     void ShowAtPointByIndex(int index);
     void ScrollToPointByIndex(int index, int duration, int tweenEase);
 
@@ -126,7 +127,12 @@ private:
     bool WasInterrupted(std::uint64_t layout) const { return layout != layout_ || IsDestroyed(); }
 
     // Jumps.
+    /// Resets the list to its start (the top, or the left end) before a jump, so that the jump moves away
+    /// from there. False when there is nothing to jump to.
     bool ResetForJump();
+
+    /// The normalized position of the list's start along its axis.
+    float StartPosition() const;
     void JumpTo(float position);
     float CellProportion(int index);
     float PositionShowing(int index);

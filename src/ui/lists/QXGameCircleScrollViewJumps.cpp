@@ -24,8 +24,12 @@ bool QXGameCircleScrollView::ResetForJump() {
     CheckShown();
     if (m_CellInfos.empty())
         return false;
-    JumpTo(1);
+    JumpTo(StartPosition());
     return !IsDestroyed();
+}
+
+float QXGameCircleScrollView::StartPosition() const {
+    return IsVertical() ? 1 : 0;
 }
 
 void QXGameCircleScrollView::JumpTo(float position) {
@@ -44,9 +48,11 @@ FrameTask QXGameCircleScrollView::ScrollToPoint(int index, int duration, int twe
     // The tween ends with its target, so it may hold `this`.
     const auto scroll = [this](float position) { m_ScrollRect->SetNormalizedPosition(Axis(), position); };
     srollMoveTween.Kill();  // Another call of the same frame may have started one since.
-    srollMoveTween = Tween::Float([] { return 1.0f; }, scroll, end, static_cast<float>(duration))
-                         .SetEase(static_cast<Ease>(tweenEase))
-                         .SetTarget(this);
+    // From where the jump's reset left the list, so that it moves only as far as the cell.
+    srollMoveTween =
+        Tween::Float([start = StartPosition()] { return start; }, scroll, end, static_cast<float>(duration))
+            .SetEase(static_cast<Ease>(tweenEase))
+            .SetTarget(this);
     UpdateCheck();
 }
 
@@ -62,10 +68,12 @@ float QXGameCircleScrollView::CellProportion(int index) {
     return static_cast<double>(1 - proportion) < 0.01 ? 1 : proportion;
 }
 
-/// The position that the cell's proportion stands for or, if that does not show the whole cell, the nearest
-/// one that does. Of a cell that is longer than the view, the beginning is shown.
+/// The position that the cell's proportion stands for, counted from the list's start, or, if that does not
+/// show the whole cell, the nearest one that does. Of a cell that is longer than the view, the beginning is
+/// shown.
 float QXGameCircleScrollView::PositionShowing(int index) {
-    const float position = 1 - CellProportion(index);
+    const float fromStart = CellProportion(index);
+    const float position = IsVertical() ? 1 - fromStart : fromStart;
     const float overflow = m_ScrollRect->Overflow()[Axis()];
     if (!(overflow > 0))
         return position;
@@ -74,7 +82,7 @@ float QXGameCircleScrollView::PositionShowing(int index) {
     const Vec3 pos = m_CellInfos[index].pos;
     const float cellBegin = IsVertical() ? -pos.y : pos.x;
     const float view = std::min(m_ScrollRect->ViewRect().LocalRect().Size()[Axis()], WindowLength());
-    const float scrolled = (IsVertical() ? 1 - position : position) * overflow;
+    const float scrolled = fromStart * overflow;
     const float showing = std::min(std::max(scrolled, cellBegin + CellLength() - view), cellBegin);
     if (showing == scrolled)
         return position;

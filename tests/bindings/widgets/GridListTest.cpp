@@ -135,6 +135,33 @@ TEST_F(GridListTest, ANewScrollEndsTheOneBefore) {
     StepFrames(5);
 }
 
+TEST_F(GridListTest, AHorizontalJumpMovesFromTheStart) {
+    Run("list.m_Direction = 0; list:Init(fill); list:ShowList(3000)");
+    // Cell 5 is in view at the start, and cell 1500 halfway along.
+    const struct {
+        int index;
+        float end;
+    } cases[] = {{5, 0}, {1500, 0.5f}};
+    for (const auto& each : cases) {
+        Run(fmt::format("list:ScrollToPointByIndex({}, 1, 1)", each.index));
+        float last = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            StepFrames();
+            const float position = view.NormalizedPosition().x;
+            EXPECT_GE(position, last) << each.index << " went back at frame " << frame;
+            EXPECT_LE(position, each.end + 0.01f) << each.index << " overshot at frame " << frame;
+            last = position;
+        }
+        EXPECT_NEAR(last, each.end, 0.01f) << each.index;
+        EXPECT_TRUE(IsWhollyInView(each.index)) << each.index;
+    }
+    Run("view.horizontalNormalizedPosition = 0.8; list:ShowAtPointByIndex(4)");
+    EXPECT_EQ(view.NormalizedPosition().x, 0);
+    StepFrames();
+    EXPECT_EQ(view.NormalizedPosition().x, 0);
+    EXPECT_TRUE(IsWhollyInView(4));
+}
+
 TEST_F(GridListTest, ArrowsFollowThePosition) {
     Run(R"(first, last = Engine.SceneObject(), Engine.SceneObject()
            list.m_PointingFirstArrow, list.m_PointingEndArrow = first, last
