@@ -38,6 +38,11 @@ TEST_F(UpdateTest, StartsWithTheSettingsAndTheVersions) {
     Run("update:BeginUpdate(); assert(update.isUpdating)");
     EXPECT_EQ(CallsOfFrames(1), "");
     EXPECT_EQ(TakeInfos("mgr is null"), 1);
+
+    sdk::Provider withoutFactory = sdk::Installed();
+    withoutFactory.makeUpdateFactory = [] { return std::shared_ptr<sdk::UpdateFactory>(); };
+    sdk::Install(std::move(withoutFactory));
+    EXPECT_THAT(ErrorOf("update:BeginUpdate()"), HasSubstr("gave no factory"));
 }
 
 TEST_F(UpdateTest, DataSourceGivesItsFolders) {

@@ -31,10 +31,12 @@ struct Provider {
 
     std::shared_ptr<VoiceEngine> voice;
 
+    /// Called for each update. It must not give null.
     Callback<std::shared_ptr<UpdateFactory>()> makeUpdateFactory;
 };
 
-/// Before the first scene loads. Every field must be set.
+/// Before the first scene loads. Throws ArgumentError, which names the field, when one is not set; what was
+/// installed before then stays.
 void Install(Provider provider);
 
 /// Throws StateError when there is none.

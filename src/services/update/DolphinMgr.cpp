@@ -61,6 +61,8 @@ void DolphinMgr::SourceUpdate(bool bFirstExtract, bool, sdk::UpdateOptions& info
     LogInfo("mCurSourceVersion = " + mCurSourceVersion);
 
     factory = sdk::Installed().makeUpdateFactory();
+    if (!factory)
+        throw StateError("the game service's makeUpdateFactory gave no factory");
     mgr = factory->CreateManager(this, sourceData);
     info.CreateDifferenceList = true;
     if (mgr) {
