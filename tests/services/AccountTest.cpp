@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "RecordedTest.h"
+#include "platform/assets/ObjectBuilding.h"
 #include "platform/scene/World.h"
 #include "services/account/LoginHelper.h"
 #include "services/account/TestWebView.h"
@@ -66,14 +67,20 @@ TEST_F(AccountTest, LosesNoCallbackThatThreadsRegisterAtOnce) {
 }
 
 TEST_F(AccountTest, WebViewResultsReachThePanelAndTheScriptsOnTheMainThread) {
-    const auto label = World::Create()->AddComponent<Text>();
-    const auto panel = World::Create()->AddComponent<TestWebView>();
-    panel->txt_ret = label;
-    panel->ipt_url = World::Create()->AddComponent<InputField>();
-    panel->ipt_url->SetText("https://board.test");
+    // Its button opens the address, as the template says.
+    const auto made = BuildTemplate("WebView", R"({"components": [
+        {"type": "TestWebView", "ipt_url": "Url", "txt_ret": "Result"}], "children": [
+        {"name": "Url", "components": [{"type": "InputField"}]}, {"name": "Result", "components": [{"type": "Text"}]},
+        {"name": "Open", "components": [{"type": "Button",
+            "onClick": [{"target": "..", "component": "TestWebView", "method": "OpenURL"}]}]}]})",
+                                    [](const std::string&) { return AssetList(); });
+    SetGlobal("panel", Instantiate(PrototypeOf(made)));
+    const Ref<TestWebView> panel = Eval<Ref<SceneObject>>("panel")->GetComponent<TestWebView>();
+    const Ref<Text> label = panel->txt_ret;
     Run("function onPage(result) Hear('page')(result.Message) end; Sdk.WebView.AddResultListener(onPage)");
     test::StepFrames();
-    panel->OpenURL();
+    Run(R"(panel.transform:Find("Url"):GetComponent("InputField").text = "https://board.test"
+           panel.transform:Find("Open"):GetComponent("Button").onClick:Invoke())");
     EXPECT_EQ(Calls(), "SetDebug(true) Initialize() OpenUrl(https://board.test,1,true,true,,false)");
 
     std::jthread([&] { account_->onResult.Raise({{.RetMsg = "ok"}, "url", "first"}); }).join();

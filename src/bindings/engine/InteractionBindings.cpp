@@ -64,7 +64,11 @@ void BindInteraction(lua::State& state) {
     ScriptEvent<>::Bind(state, "Engine.ClickEvent");
     lua::Class<Button>(state, "Engine.Button")
         .Property("interactable", &Button::interactable)
-        .ReadOnly("onClick", [](Button& button) { return ScriptEvent<>(button, button.onClick); });
+        .ReadOnly("onClick", [](Button& button) {
+            // Invoke does what a click does: the template's calls too.
+            return ScriptEvent<>(button, button.onClick,
+                                 [](Component& owner) { static_cast<Button&>(owner).Click(); });
+        });
 
     BindScrollView(state);
     BindGridLayout(state);

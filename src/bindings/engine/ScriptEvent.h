@@ -12,8 +12,12 @@ class ScriptEvent {
 public:
     using Event = engine::Event<Arguments...>;
 
+    /// What `Invoke` does in place of raising the event, such as a button's whole click.
+    using Invoker = void (*)(engine::Component& owner, Arguments... arguments);
+
     /// `event` is a member of `owner`.
-    ScriptEvent(engine::Component& owner, Event& event) : owner_(owner), event_(&event) {}
+    ScriptEvent(engine::Component& owner, Event& event, Invoker invoke = nullptr)
+        : owner_(owner), event_(&event), invoke_(invoke) {}
 
     /// Once for each list of arguments.
     static void Bind(lua::State& state, std::string name) {
@@ -23,8 +27,13 @@ public:
             .Method("RemoveListener",
                     [](ScriptEvent& self, Listener listener) { self.Get().Remove(listener); })
             .Method("RemoveAllListeners", [](ScriptEvent& self) { self.Get().Clear(); })
-            .Method("Invoke",
-                    [](ScriptEvent& self, Arguments... arguments) { self.Get().Raise(arguments...); });
+            .Method("Invoke", [](ScriptEvent& self, Arguments... arguments) {
+                Event& event = self.Get();
+                if (self.invoke_)
+                    self.invoke_(*self.owner_, arguments...);
+                else
+                    event.Raise(arguments...);
+            });
     }
 
 private:
@@ -36,6 +45,7 @@ private:
 
     engine::Ref<engine::Component> owner_;
     Event* event_;
+    Invoker invoke_;
 };
 
 }  // namespace bindings

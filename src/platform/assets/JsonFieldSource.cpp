@@ -45,7 +45,7 @@ Ref<SceneObject> JsonFieldSource::ToObject() const {
                                          ? FindFromTop(context_.roots, std::string_view(path).substr(1))
                                          : context_.owner.Transform().Find(path.empty() ? "." : path);
     if (!found)
-        throw FormatError(fmt::format("there is no object \"{}\"", path));
+        throw FormatError(fmt::format("there is no object \"{}\" in this file", path));
     return found->Owner();
 }
 

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class ClickMethods;
 class Fields;
 class RectTransform;
 class SceneObject;
@@ -44,6 +45,9 @@ public:
 
     /// After the fields have been loaded or copied, before the component wakes.
     virtual void OnFieldsSet() {}
+
+    /// Names what a button's click in a template may call (ClickMethods.h). Most components have nothing.
+    virtual void DeclareClickMethods(ClickMethods& /*methods*/) {}
 
 private:
     friend class Lifecycle;

@@ -1,6 +1,7 @@
 #include "services/account/TestWebView.h"
 
 #include "platform/base/JsonRecords.h"
+#include "platform/scene/ClickMethods.h"
 #include "platform/scene/Fields.h"
 #include "platform/sdk/Provider.h"
 #include "platform/sdk/WebView.h"
@@ -19,6 +20,11 @@ void TestWebView::DeclareFields(Fields& fields) {
     Component::DeclareFields(fields);
     fields("ipt_url", ipt_url);
     fields("txt_ret", txt_ret);
+}
+
+void TestWebView::DeclareClickMethods(ClickMethods& methods) {
+    Component::DeclareClickMethods(methods);
+    methods("OpenURL", [this] { OpenURL(); });
 }
 
 void TestWebView::Start() {

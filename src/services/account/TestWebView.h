@@ -12,9 +12,11 @@ public:
     engine::Ref<engine::InputField> ipt_url;
     engine::Ref<engine::Text> txt_ret;
 
+    /// For a button of the panel's template, which names it in its "onClick" (ClickCall.h).
     void OpenURL();
 
     void DeclareFields(engine::Fields& fields) override;
+    void DeclareClickMethods(engine::ClickMethods& methods) override;
 
 private:
     void Start() override;

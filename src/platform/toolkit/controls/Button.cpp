@@ -4,14 +4,21 @@
 
 namespace engine {
 
+void Button::Click() {
+    for (const ClickCall& call : clickCalls)
+        call.Invoke();
+    onClick.Raise();
+}
+
 void Button::OnPointerClick(const PointerEventData&) {
     if (interactable)
-        onClick.Raise();
+        Click();
 }
 
 void Button::DeclareFields(Fields& fields) {
     Component::DeclareFields(fields);
     fields("interactable", interactable);
+    fields("onClick", clickCalls);
 }
 
 }  // namespace engine

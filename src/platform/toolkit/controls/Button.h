@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/Event.h"
+#include "platform/toolkit/controls/ClickCall.h"
 #include "platform/toolkit/events/Handlers.h"
 
 namespace engine {
@@ -11,8 +14,14 @@ public:
     /// A clone starts without listeners.
     Event<> onClick;
 
+    /// The calls that the template set up, in the field "onClick". A clone has its own, to its own objects.
+    std::vector<ClickCall> clickCalls;
+
     /// When false, the button still takes its clicks but reports none.
     bool interactable = true;
+
+    /// What a click does, interactable or not: the template's calls, then the listeners.
+    void Click();
 
     void OnPointerClick(const PointerEventData& event) override;
     void DeclareFields(Fields& fields) override;
