@@ -2,6 +2,7 @@
 
 #include "platform/assets/FileAssets.h"
 #include "platform/base/JsonRecords.h"
+#include "platform/base/Strings.h"
 #include "platform/scene/Application.h"
 #include "resources/store/AssetBundleCommon.h"
 #include "resources/store/ResourceManifest.h"
@@ -25,11 +26,12 @@ void LoadManifest(benchmark::State& state) {
         const std::string folder = fmt::format("folder{}", i / kAssetsPerBundle);
         auto& bundle = data.AssetBundles[test::BundleOf(folder)];
         bundle.AssetBundleName = test::BundleOf(folder);
-        bundle.Assets.push_back(AssetPath(folder, i));
+        // In lower case, as the packer writes them and the loaders look them up.
+        bundle.Assets.push_back(engine::ToLower(AssetPath(folder, i)));
     }
     const std::string path = test::TempPath("manifest.cfg");
     test::WriteDescription(path, engine::WriteJson(engine::ToJson(data)));
-    const std::string first = AssetPath("folder0", 0);
+    const std::string first = engine::ToLower(AssetPath("folder0", 0));
     for (auto _ : state) {
         if (!AssetBundleCommon::LoadResourcesManifestByPath(path)->GetAllAssetBundleName(first))
             return state.SkipWithError("the manifest did not load");
