@@ -1,6 +1,7 @@
 #include "platform/lua/Cjson.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -167,7 +168,7 @@ int CallOriginal(lua_State* lua) {
 }
 
 /// The value of the setting that the function in the upvalue reports when called without arguments.
-lua_Integer Setting(lua_State* lua, int upvalue, int result = 1) {
+lua_Integer ReadSetting(lua_State* lua, int upvalue, int result = 1) {
     lua_pushvalue(lua, lua_upvalueindex(upvalue));
     lua_call(lua, 0, result);
     const lua_Integer value = lua_tointeger(lua, -1);
@@ -176,35 +177,90 @@ lua_Integer Setting(lua_State* lua, int upvalue, int result = 1) {
 }
 
 // The upvalues of the encoder: the library's encoder, and the functions that report its settings.
-enum EncoderUpvalue { kPrecision = 2, kMaxDepthSetting, kSparseSetting };
+enum EncoderUpvalue { kPrecisionSetting = 2, kMaxDepthSetting, kSparseSetting };
+
+// The library's own refusals of a wrong call would name no function, since it is called from here.
+int ExpectOneArgument(lua_State* lua, const char* function) {
+    return luaL_error(lua, "cjson.%s: expected 1 argument, got %d", function, lua_gettop(lua));
+}
 
 int Encode(lua_State* lua) {
-    if (lua_gettop(lua) == 1) {
-        const Estimate::Settings settings{
-            .precision = static_cast<int>(Setting(lua, kPrecision)),
-            .maxDepth = Setting(lua, kMaxDepthSetting),
-            .sparseRatio = Setting(lua, kSparseSetting, 2),
-            .sparseSafe = Setting(lua, kSparseSetting, 3),
-        };
-        if (!Estimate(lua, settings).Value(0))
-            return luaL_error(lua,
-                              "cjson.encode: the value is too large: its text could need more than 256 MiB");
-    }
+    if (lua_gettop(lua) != 1)
+        return ExpectOneArgument(lua, "encode");
+    const Estimate::Settings settings{
+        .precision = static_cast<int>(ReadSetting(lua, kPrecisionSetting)),
+        // The walk nests as deep as the value, so never beyond what the setters allow.
+        .maxDepth = std::min(ReadSetting(lua, kMaxDepthSetting), kMaxDepth),
+        .sparseRatio = ReadSetting(lua, kSparseSetting, 2),
+        .sparseSafe = ReadSetting(lua, kSparseSetting, 3),
+    };
+    if (!Estimate(lua, settings).Value(0))
+        return luaL_error(lua, "cjson.encode: the value is too large: its text could need more than 256 MiB");
     return CallOriginal(lua);
 }
 
 int Decode(lua_State* lua) {
+    if (lua_gettop(lua) != 1)
+        return ExpectOneArgument(lua, "decode");
+    if (lua_type(lua, 1) != LUA_TSTRING && lua_type(lua, 1) != LUA_TNUMBER)
+        return luaL_error(lua, "cjson.decode: expected a string, got %s", luaL_typename(lua, 1));
     if (lua_type(lua, 1) == LUA_TSTRING && luaL_len(lua, 1) > static_cast<lua_Integer>(kMaxText))
         return luaL_error(lua, "cjson.decode: the text is longer than 256 MiB");
     return CallOriginal(lua);
 }
 
-/// The library nests in native code, so a deep value with a high limit would overflow the native stack.
-template <const char* kName>
-int SetDepth(lua_State* lua) {
-    int isNumber = 0;
-    if (lua_tonumberx(lua, 1, &isNumber) > static_cast<lua_Number>(kMaxDepth) && isNumber)
-        return luaL_error(lua, "cjson.%s: the depth is at most %d", kName, static_cast<int>(kMaxDepth));
+/// An argument of a setting: a switch (true, false, "on" or "off"), or an integer within bounds. The library
+/// keeps only the low 32 bits of an integer, so -(1 << 32) + 5 would become 5: each is checked whole before
+/// the library sees it.
+struct Argument {
+    const char* what = nullptr;  ///< Null for a switch.
+    lua_Integer least = 0;
+    lua_Integer most = 0;
+};
+
+/// A setting that reports its value when called without arguments, or with nil for one, as the library's do.
+struct Setting {
+    const char* name;
+    int count;
+    std::array<Argument, 3> arguments;
+};
+
+// The library nests in native code, so a deep value with a high limit would overflow the native stack.
+constexpr Setting kEncodeDepth{"encode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}};
+constexpr Setting kDecodeDepth{"decode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}};
+constexpr Setting kPrecision{"encode_number_precision", 1, {{{"the precision", 1, 14}}}};
+constexpr lua_Integer kMaxInt = std::numeric_limits<int>::max();
+constexpr Setting kSparse{
+    "encode_sparse_array", 3, {{{}, {"the ratio", 0, kMaxInt}, {"the safe length", 0, kMaxInt}}}};
+
+bool IsSwitch(lua_State* lua, int index) {
+    if (lua_type(lua, index) == LUA_TBOOLEAN)
+        return true;
+    const char* text = lua_type(lua, index) == LUA_TSTRING ? lua_tostring(lua, index) : "";
+    return std::string_view(text) == "on" || std::string_view(text) == "off";
+}
+
+/// Refuses, in the setting's name, what the library would misread or refuse without a name; passes the rest
+/// on to it.
+int SetSetting(lua_State* lua) {
+    const auto& setting = *static_cast<const Setting*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    if (lua_gettop(lua) > setting.count)
+        return luaL_error(lua, "cjson.%s: expected at most %d argument%s", setting.name, setting.count,
+                          setting.count == 1 ? "" : "s");
+    for (int index = 1; index <= setting.count; ++index) {
+        const Argument& argument = setting.arguments[index - 1];
+        if (lua_isnoneornil(lua, index))
+            continue;
+        if (!argument.what && !IsSwitch(lua, index))
+            return luaL_error(lua, "cjson.%s: argument #%d must be true, false, \"on\" or \"off\"",
+                              setting.name, index);
+        int isInteger = 0;
+        const lua_Integer value = lua_tointegerx(lua, index, &isInteger);
+        if (argument.what && (!isInteger || value < argument.least || value > argument.most))
+            return luaL_error(lua, "cjson.%s: %s must be an integer from %d to %d", setting.name,
+                              argument.what, static_cast<int>(argument.least),
+                              static_cast<int>(argument.most));
+    }
     return CallOriginal(lua);
 }
 
@@ -227,14 +283,19 @@ void Replace(lua_State* lua, int module, const char* name, lua_CFunction guard,
     lua_setfield(lua, module, name);
 }
 
-constexpr char kEncodeDepth[] = "encode_max_depth";
-constexpr char kDecodeDepth[] = "decode_max_depth";
+void ReplaceSetting(lua_State* lua, int module, const Setting& setting) {
+    lua_getfield(lua, module, setting.name);
+    lua_pushlightuserdata(lua, const_cast<Setting*>(&setting));
+    lua_pushcclosure(lua, SetSetting, 2);
+    lua_setfield(lua, module, setting.name);
+}
 
 void Guard(lua_State* lua, int module) {
-    Replace(lua, module, "encode", Encode, {"encode_number_precision", kEncodeDepth, "encode_sparse_array"});
+    // Before the settings are replaced: the encoder reads them through the library's own functions.
+    Replace(lua, module, "encode", Encode, {kPrecision.name, kEncodeDepth.name, kSparse.name});
     Replace(lua, module, "decode", Decode);
-    Replace(lua, module, kEncodeDepth, SetDepth<kEncodeDepth>);
-    Replace(lua, module, kDecodeDepth, SetDepth<kDecodeDepth>);
+    for (const Setting* setting : {&kEncodeDepth, &kDecodeDepth, &kPrecision, &kSparse})
+        ReplaceSetting(lua, module, *setting);
     Replace(lua, module, "new", New);
 }
 

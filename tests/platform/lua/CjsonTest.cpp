@@ -83,8 +83,6 @@ TEST_F(Cjson, EndlessAndDeepValuesAreErrors) {
         fails("too large", cjson.encode, {[math.maxinteger >> 32] = 1})
         fails("too large", cjson.encode, {[3e9] = 1, [(1 << 31) - 1] = 1})
 
-        fails("cjson.encode_max_depth: the depth is at most 10000", cjson.encode_max_depth, 10001)
-        fails("cjson.decode_max_depth: the depth is at most 10000", cjson.new().decode_max_depth, "1e6")
         cjson.encode_max_depth(10000)
         cjson.decode_max_depth(10000)
         local deep = {}
@@ -94,6 +92,51 @@ TEST_F(Cjson, EndlessAndDeepValuesAreErrors) {
         assert(cjson.encode(cjson.decode(text)) == text)
         fails("excessive nesting", cjson.encode, {deep})
         fails("too many nested data structures", cjson.decode, "[" .. text .. "]")
+    )lua");
+}
+
+TEST_F(Cjson, SettingsTakeOnlyWhatTheLibraryKeepsWhole) {
+    Run(kPrelude);
+    // The library would keep the low 32 bits of an integer: the first value became a depth of 1000000,
+    // after which a deep text or table crashed the process.
+    Run(R"lua(
+        local depth = "the depth must be an integer from 1 to 10000"
+        for _, module in ipairs {cjson, cjson.new()} do
+            for _, case in ipairs {
+                {"encode_max_depth", depth}, {"decode_max_depth", depth},
+                {"encode_number_precision", "the precision must be an integer from 1 to 14"},
+            } do
+                local name, refusal = case[1], "cjson." .. case[1] .. ": " .. case[2]
+                local before = module[name]()
+                for _, wrong in ipairs {-(1 << 32) + 10, (1 << 32) + 10, math.mininteger, math.maxinteger,
+                                        0, -1, 10001, 1.5, 2^63, -2^63, 0 / 0, math.huge, "5x", {}, true} do
+                    fails(refusal, module[name], wrong)
+                    assert(module[name]() == before, name)
+                end
+                fails("cjson." .. name .. ": expected at most 1 argument", module[name], 5, 5)
+                assert(module[name](nil) == before and module[name](5.0) == 5 and module[name]("7") == 7)
+            end
+            for _, case in ipairs {
+                {{"maybe"}, 'argument #1 must be true, false, "on" or "off"'},
+                {{true, (1 << 32) + 2}, "the ratio must be an integer from 0 to 2147483647"},
+                {{true, 2, -1}, "the safe length must be an integer from 0 to 2147483647"},
+                {{true, 2, 10, 1}, "expected at most 3 arguments"},
+            } do
+                fails("cjson.encode_sparse_array: " .. case[2], module.encode_sparse_array, table.unpack(case[1]))
+            end
+            assert(select(2, module.encode_sparse_array("on", 3)) == 3)
+            fails("cjson.encode: expected 1 argument, got 2", module.encode, 1, 2)
+            fails("cjson.decode: expected 1 argument, got 0", module.decode)
+            fails("cjson.decode: expected a string, got table", module.decode, {})
+            assert(module.decode(12) == 12)
+        end
+
+        pcall(cjson.decode_max_depth, -(1 << 32) + 1000000)
+        pcall(cjson.encode_max_depth, -(1 << 32) + 1000000)
+        fails("too many nested data structures", cjson.decode, ("["):rep(900000) .. ("]"):rep(900000))
+        local deep = {}
+        for _ = 1, 500000 do deep = {deep} end
+        fails("excessive nesting", cjson.encode, deep)
     )lua");
 }
 
