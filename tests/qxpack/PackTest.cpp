@@ -216,4 +216,51 @@ TEST_F(PackTest, ReplacesNothingThatItDidNotWrite) {
     EXPECT_EQ(test::ReadText(TempPath("other/assets/mine.txt")), "kept");
 }
 
+TEST_F(PackTest, ReplacesEarlierOutputOnlyWhileItHoldsNothingElse) {
+    // Every kind of file that a run writes: native, downloaded and compressed bundles, and the settings.
+    project.File("Assets/GameRes/Far/Cave.txt", "far")
+        .File("settings.json", "{}")
+        .Describe("1", R"("bundles": {"Far": {"native": false, "compress": true}})")
+        .Pack("out", "srv");
+    project.Describe("2", R"("bundles": {"Far": {"native": false, "compress": true}})").Pack("out", "srv");
+    test::WriteText(TempPath("mine.txt"), "mine");
+    const auto packed = FilesIn(".");
+
+    // What a run refuses names the first thing, in order, that it did not write. A trailing '/' adds a
+    // folder, a trailing '@' a link to a file of the same bytes in place of the one that qxpack wrote.
+    const struct {
+        std::string added, named;
+    } cases[] = {
+        {"srv/AssetBundle/assets/gameres/far_ab@", "srv/AssetBundle/assets/gameres/far_ab"},
+        {"out/assets/NOTES.txt", "out/assets/NOTES.txt"},
+        {"out/assets/AssetBundle/assets/gameres/far_ab", "out/assets/AssetBundle/assets/gameres/far_ab"},
+        {"out/assets/AssetBundle/assets/mine/", "out/assets/AssetBundle/assets/mine"},
+        {"srv/AssetBundle/NOTES.txt", "srv/AssetBundle/NOTES.txt"},
+        {"srv/AssetBundle/assets/mine/keep.bin", "srv/AssetBundle/assets/mine"},
+        {"srv/AssetBundle/assets/gameres/art_ab.7z", "srv/AssetBundle/assets/gameres/art_ab.7z"},
+        {"srv/AssetBundle/assets/gameres/far_ab.7z/keep.bin", "srv/AssetBundle/assets/gameres/far_ab.7z"},
+    };
+    for (const auto& [added, named] : cases) {
+        fs::remove(TempPath(named));
+        if (added.ends_with('/'))
+            fs::create_directories(TempPath(added));
+        else if (added.ends_with('@'))
+            fs::create_symlink(TempPath("mine.txt"), TempPath(named));
+        else
+            test::WriteText(TempPath(added), "mine");
+        const auto withAdded = FilesIn(".");
+        EXPECT_THAT([&] { project.Pack("out", "srv"); },
+                    ThrowsMessage<engine::Error>(HasSubstr(TempPath(named) + ": qxpack did not write it")));
+        EXPECT_TRUE(FilesIn(".") == withAdded) << added;
+
+        fs::remove_all(TempPath(named));
+        project.Pack("out", "srv");
+        EXPECT_TRUE(FilesIn(".") == packed) << added;
+    }
+
+    test::WriteText(TempPath("srv/AssetBundle/ResourcesManifest.cfg"), "not what qxpack wrote");
+    EXPECT_THAT([&] { project.Pack("out", "srv"); },
+                ThrowsMessage<engine::Error>(HasSubstr("ResourcesManifest.cfg: it cannot be read")));
+}
+
 }  // namespace

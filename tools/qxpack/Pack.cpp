@@ -17,6 +17,7 @@
 #include "qxpack/ContentChecker.h"
 #include "qxpack/StagedOutput.h"
 #include "resources/store/AssetBundleCommon.h"
+#include "resources/store/DescriptionFile.h"
 #include "resources/store/ResourceManifestData.h"
 #include "resources/store/ResourcePackagesData.h"
 
@@ -36,6 +37,47 @@ std::string InStoreFolder(std::string_view name) {
     return fmt::format("{}/{}", AssetBundleCommon::ROOT_FOLDER_NAME, name);
 }
 
+enum class Output { Package, Server };
+
+std::string StoreFolderIn(Output output) {
+    return output == Output::Package
+               ? fmt::format("{}/{}", kPackageContent, AssetBundleCommon::ROOT_FOLDER_NAME)
+               : AssetBundleCommon::ROOT_FOLDER_NAME;
+}
+
+/// The files that a run writes into one of its outputs, as the resource manifest that it wrote there lists
+/// them: this has to follow Packer::WriteStoreFile and Packer::Run, and packing over earlier output shows
+/// that it does.
+std::vector<std::string> EarlierFilesIn(const std::filesystem::path& target, Output output) {
+    const std::string store = StoreFolderIn(output);
+    const std::string manifestFile = target / store / AssetBundleCommon::RESOURCES_MANIFEST_FILE_NAME;
+    ResourceManifestData manifest;
+    bool read = false;
+    try {
+        read = QXGAME::QXBoard::ReadDescriptionFile(manifest, manifestFile);
+    } catch (const std::exception&) {
+    }
+    if (!read)
+        throw engine::IoError(manifestFile +
+                              ": it cannot be read, so qxpack cannot tell what it wrote beside it, "
+                              "and replaces nothing");
+
+    std::vector<std::string> files;
+    const auto stored = [&](std::string_view name) { files.push_back(fmt::format("{}/{}", store, name)); };
+    for (const char* name : AssetBundleCommon::CONFIG_NAMES)
+        stored(name);
+    for (const auto& [name, bundle] : manifest.AssetBundles) {
+        if (output == Output::Server || bundle.IsNative)
+            stored(name);
+        if (output == Output::Server && bundle.IsCompress)
+            stored(CompressTools::GetCompressFileName(name));
+    }
+    if (output == Output::Package)
+        files.insert(files.end(), {std::string(engine::Package::kBuiltInFile),
+                                   std::string(engine::Package::kSettingsFile)});
+    return files;
+}
+
 template <class Record>
 Bytes Encipher(const Record& record) {
     const std::string json = engine::WriteJson(engine::ToJson(record));
@@ -48,10 +90,12 @@ public:
         : job_(job),
           project_(Project::Read(job.project)),
           package_(job.out, engine::ToLower(job.out).ends_with(".zip") ? Form::Zip : Form::Folder,
-                   kPackageContent, engine::Package::kBuiltInFile) {
+                   kPackageContent, engine::Package::kBuiltInFile,
+                   [](const auto& target) { return EarlierFilesIn(target, Output::Package); }) {
         if (!job.server.empty())
             server_.emplace(job.server, Form::Folder, AssetBundleCommon::ROOT_FOLDER_NAME,
-                            InStoreFolder(AssetBundleCommon::MAIN_MANIFEST_FILE_NAME));
+                            InStoreFolder(AssetBundleCommon::MAIN_MANIFEST_FILE_NAME),
+                            [](const auto& target) { return EarlierFilesIn(target, Output::Server); });
     }
 
     void Run() {

@@ -49,19 +49,50 @@ void ZipFolder(const fs::path& folder, const fs::path& zipPath) {
     throw engine::IoError(fmt::format("{}: {}", zipPath.string(), cause));
 }
 
+/// Throws, naming the first in order, when `replaced` holds anything but `files` and the folders on their
+/// way. qxpack writes only plain files and folders, so a link, or a folder where it wrote a file, is a
+/// stranger too.
+void RefuseStrangers(const fs::path& target, const fs::path& replaced,
+                     const std::vector<std::string>& files) {
+    const std::set<fs::path> written(files.begin(), files.end());
+    std::set<fs::path> folders;
+    for (const fs::path& file : written) {
+        for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path())
+            folders.insert(folder);
+    }
+    std::set<fs::path> strangers;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(replaced)) {
+        const fs::path name = entry.path().lexically_relative(target);
+        const fs::file_type type = entry.symlink_status().type();
+        const bool known = type == fs::file_type::directory
+                               ? folders.contains(name)
+                               : type == fs::file_type::regular && written.contains(name);
+        if (!known)
+            strangers.insert(entry.path());
+    }
+    if (strangers.empty())
+        return;
+    const std::string others =
+        strangers.size() > 1 ? fmt::format(" (and {} more)", strangers.size() - 1) : std::string();
+    throw engine::IoError(fmt::format("{}: qxpack did not write it{}, so {} is left as it is",
+                                      strangers.begin()->string(), others, replaced.string()));
+}
+
 }  // namespace
 
 StagedOutput::StagedOutput(const std::string& target, Form form, std::string_view content,
-                           std::string_view landmark)
+                           std::string_view landmark, const EarlierFiles& earlierFiles)
     : target_(target), form_(form), content_(content) {
     if (fs::exists(target_) && fs::is_directory(target_) != (form == Form::Folder))
         throw engine::IoError(
             fmt::format("{}: it is in the way, being {} folder", target, form == Form::Zip ? "a" : "no"));
     const fs::path replaced = form == Form::Folder ? target_ / content : target_;
-    if (form == Form::Folder && fs::exists(replaced) && !fs::is_empty(replaced) &&
-        !fs::exists(target_ / landmark))
-        throw engine::IoError(replaced.string() +
-                              ": it is no earlier output of qxpack, so it is not replaced");
+    if (form == Form::Folder && fs::exists(replaced) && !fs::is_empty(replaced)) {
+        if (!fs::exists(target_ / landmark))
+            throw engine::IoError(replaced.string() +
+                                  ": it is no earlier output of qxpack, so it is not replaced");
+        RefuseStrangers(target_, replaced, earlierFiles(target_));
+    }
     stage_ = replaced.string() + std::string(engine::kUnfinishedFileSuffix);
     fs::remove_all(stage_);
 }

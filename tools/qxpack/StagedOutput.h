@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Bytes.h"
 
@@ -14,10 +16,16 @@ class StagedOutput {
 public:
     enum class Form { Folder, Zip };
 
+    /// What an earlier output in a target folder was written with: its files, relative to the target, as that
+    /// output itself tells them. Throws when it cannot tell.
+    using EarlierFiles = std::function<std::vector<std::string>(const std::filesystem::path& target)>;
+
     /// `content` is the one folder that is replaced: in a target folder, all else is left alone. `landmark`
-    /// is a file that every such output has, by which a folder that is something else is refused rather than
-    /// lost.
-    StagedOutput(const std::string& target, Form form, std::string_view content, std::string_view landmark);
+    /// is a file that every such output has. A content folder is replaced only when it is empty, or when it
+    /// holds the landmark and nothing, file or folder, beyond `earlierFiles` and their folders; anything else
+    /// is refused here, before a thing is changed, rather than lost.
+    StagedOutput(const std::string& target, Form form, std::string_view content, std::string_view landmark,
+                 const EarlierFiles& earlierFiles);
     StagedOutput(const StagedOutput&) = delete;
     StagedOutput& operator=(const StagedOutput&) = delete;
     ~StagedOutput();
