@@ -173,6 +173,8 @@ TEST_F(Preprocessing, ABrokenPackageFailsTheRunWhichStillReportsReady) {
         store_->Launch([&] { calledBack = true; });
         ExpectFailure(code, message);
         EXPECT_TRUE(calledBack);
+        // qxpack does not replace a package that holds what it did not write.
+        fs::remove_all(TempPath("package"));
         Publish("1.0.0");
     };
     fs::remove(PackagedPath(kManifest));
