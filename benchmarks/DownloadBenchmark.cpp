@@ -5,7 +5,9 @@
 
 #include <malloc.h>
 
+#include "core/crypto/EncryptMD5Tools.h"
 #include "core/files/CompressTools.h"
+#include "platform/assets/MainManifest.h"
 #include "platform/base/FileStreams.h"
 #include "platform/web/Curl.h"
 #include "resources/download/AssetBundleDownloader.h"
@@ -37,11 +39,19 @@ std::string Publish(std::int64_t mebibytes, bool compress) {
     return name;
 }
 
-void Fetch(benchmark::State& state, const std::string& name, bool compressed) {
+/// What the packer would list for the file.
+std::shared_ptr<const engine::MainManifest> MainManifestOf(const std::string& name) {
+    std::ifstream file(test::TempPath("server/" + name), std::ios::binary);
+    return std::make_shared<engine::MainManifest>(
+        engine::MainManifest::Entries{{name, {.hash = EncryptMD5Tools::Encrypt(file)}}});
+}
+
+void Fetch(benchmark::State& state, const std::string& name, bool compressed,
+           const std::shared_ptr<const engine::MainManifest>& mainManifest) {
     const auto manifest = std::make_shared<ResourceManifest>();
     manifest->Data.AssetBundles[name].IsCompress = compressed;
     const auto downloader = std::make_shared<AssetBundleDownloader>(Server().Url(), 2);
-    downloader->StartDownload(test::TempPath("out"), name, manifest);
+    downloader->StartDownload(test::TempPath("out"), name, manifest, mainManifest);
     while (!downloader->IsDone())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (downloader->IsFailed())
@@ -50,8 +60,9 @@ void Fetch(benchmark::State& state, const std::string& name, bool compressed) {
 
 void Download(benchmark::State& state) {
     const std::string name = Publish(64, false);
+    const auto mainManifest = MainManifestOf(name);
     for (auto _ : state)
-        Fetch(state, name, false);
+        Fetch(state, name, false, mainManifest);
 }
 BENCHMARK(Download)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
@@ -94,12 +105,13 @@ double PeakMemory() {
 void Memory(benchmark::State& state) {
     constexpr double kAllowedKiB = 16 << 10;
     const std::string name = Publish(state.range(0), state.range(1));
+    const auto mainManifest = MainManifestOf(name);
     malloc_trim(0);
     if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))  // Resets the peak.
         state.SetLabel("the peak could not be reset");
     const double before = PeakMemory();
     for (auto _ : state)
-        Fetch(state, name, state.range(1));
+        Fetch(state, name, state.range(1), mainManifest);
     const double growth = PeakMemory() - before;
     state.counters["peak_growth_KiB"] = growth;
     if (growth > kAllowedKiB)
