@@ -84,12 +84,17 @@ void PlainCurl(benchmark::State& state) {
         curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, file.get());
         if (curl_easy_perform(transfer.Handle()) != CURLE_OK || transfer.ResponseCode() != 200)
             state.SkipWithError("the download failed");
+        // As the bundle downloader checks what has arrived.
+        std::fflush(file.get());
+        std::ifstream arrived(test::TempPath("plain"), std::ios::binary);
+        benchmark::DoNotOptimize(EncryptMD5Tools::Encrypt(arrived));
     }
 }
 BENCHMARK(PlainCurl)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-const bench::Ratio kTransfer("A 64 MiB transfer, to plain libcurl in flushed 1024-byte steps", "Download",
-                             "PlainCurl", 2);
+const bench::Ratio kTransfer(
+    "A 64 MiB transfer, to plain libcurl in flushed 1024-byte steps and an MD5 of the file", "Download",
+    "PlainCurl", 2);
 
 /// The most memory, in KiB, that the process has had resident.
 double PeakMemory() {
