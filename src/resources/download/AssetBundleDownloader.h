@@ -46,7 +46,7 @@ public:
                        const std::shared_ptr<const ResourceManifest>& resourcesManifest,
                        const std::shared_ptr<const engine::MainManifest>& mainManifest);
 
-    /// Both fail an unfinished run. They wait for a bundle that is being unpacked.
+    /// Both fail an unfinished run. They wait for a bundle that is being checked or unpacked.
     void Cancel();
     void Abort();
 
