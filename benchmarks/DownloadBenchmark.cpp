@@ -5,7 +5,9 @@
 
 #include <malloc.h>
 
+#include "core/crypto/EncryptMD5Tools.h"
 #include "core/files/CompressTools.h"
+#include "platform/assets/MainManifest.h"
 #include "platform/base/FileStreams.h"
 #include "platform/web/Curl.h"
 #include "resources/download/AssetBundleDownloader.h"
@@ -37,11 +39,19 @@ std::string Publish(std::int64_t mebibytes, bool compress) {
     return name;
 }
 
-void Fetch(benchmark::State& state, const std::string& name, bool compressed) {
+/// What the packer would list for the file.
+std::shared_ptr<const engine::MainManifest> MainManifestOf(const std::string& name) {
+    std::ifstream file(test::TempPath("server/" + name), std::ios::binary);
+    return std::make_shared<engine::MainManifest>(
+        engine::MainManifest::Entries{{name, {.hash = EncryptMD5Tools::Encrypt(file)}}});
+}
+
+void Fetch(benchmark::State& state, const std::string& name, bool compressed,
+           const std::shared_ptr<const engine::MainManifest>& mainManifest) {
     const auto manifest = std::make_shared<ResourceManifest>();
     manifest->Data.AssetBundles[name].IsCompress = compressed;
     const auto downloader = std::make_shared<AssetBundleDownloader>(Server().Url(), 2);
-    downloader->StartDownload(test::TempPath("out"), name, manifest);
+    downloader->StartDownload(test::TempPath("out"), name, manifest, mainManifest);
     while (!downloader->IsDone())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (downloader->IsFailed())
@@ -50,8 +60,9 @@ void Fetch(benchmark::State& state, const std::string& name, bool compressed) {
 
 void Download(benchmark::State& state) {
     const std::string name = Publish(64, false);
+    const auto mainManifest = MainManifestOf(name);
     for (auto _ : state)
-        Fetch(state, name, false);
+        Fetch(state, name, false, mainManifest);
 }
 BENCHMARK(Download)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
@@ -73,12 +84,17 @@ void PlainCurl(benchmark::State& state) {
         curl_easy_setopt(transfer.Handle(), CURLOPT_WRITEDATA, file.get());
         if (curl_easy_perform(transfer.Handle()) != CURLE_OK || transfer.ResponseCode() != 200)
             state.SkipWithError("the download failed");
+        // As the bundle downloader checks what has arrived.
+        std::fflush(file.get());
+        std::ifstream arrived(test::TempPath("plain"), std::ios::binary);
+        benchmark::DoNotOptimize(EncryptMD5Tools::Encrypt(arrived));
     }
 }
 BENCHMARK(PlainCurl)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-const bench::Ratio kTransfer("A 64 MiB transfer, to plain libcurl in flushed 1024-byte steps", "Download",
-                             "PlainCurl", 2);
+const bench::Ratio kTransfer(
+    "A 64 MiB transfer, to plain libcurl in flushed 1024-byte steps and an MD5 of the file", "Download",
+    "PlainCurl", 2);
 
 /// The most memory, in KiB, that the process has had resident.
 double PeakMemory() {
@@ -94,12 +110,13 @@ double PeakMemory() {
 void Memory(benchmark::State& state) {
     constexpr double kAllowedKiB = 16 << 10;
     const std::string name = Publish(state.range(0), state.range(1));
+    const auto mainManifest = MainManifestOf(name);
     malloc_trim(0);
     if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush))  // Resets the peak.
         state.SetLabel("the peak could not be reset");
     const double before = PeakMemory();
     for (auto _ : state)
-        Fetch(state, name, state.range(1));
+        Fetch(state, name, state.range(1), mainManifest);
     const double growth = PeakMemory() - before;
     state.counters["peak_growth_KiB"] = growth;
     if (growth > kAllowedKiB)

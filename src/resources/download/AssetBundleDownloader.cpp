@@ -1,13 +1,21 @@
 #include "resources/download/AssetBundleDownloader.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <unordered_set>
 #include <utility>
 
+#include <fmt/core.h>
+
+#include "core/crypto/EncryptMD5Tools.h"
 #include "core/files/CompressTools.h"
 #include "core/files/FileTools.h"
+#include "platform/assets/MainManifest.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/web/HostConnection.h"
 #include "platform/web/TransferPool.h"
 #include "resources/download/HttpDownloader.h"
@@ -23,21 +31,24 @@ AssetBundleDownloader::AssetBundleDownloader(std::string url, int concurrence_do
 }
 
 bool AssetBundleDownloader::StartDownload(const std::string& root, const std::string& assetbundleName,
-                                          const std::shared_ptr<const ResourceManifest>& resourcesManifest) {
-    return StartDownload(root, Names{assetbundleName}, resourcesManifest);
+                                          const std::shared_ptr<const ResourceManifest>& resourcesManifest,
+                                          const std::shared_ptr<const engine::MainManifest>& mainManifest) {
+    return StartDownload(root, Names{assetbundleName}, resourcesManifest, mainManifest);
 }
 
 bool AssetBundleDownloader::StartDownload(const std::string& root, const Names& assetBundles,
-                                          const std::shared_ptr<const ResourceManifest>& resourcesManifest) {
+                                          const std::shared_ptr<const ResourceManifest>& resourcesManifest,
+                                          const std::shared_ptr<const engine::MainManifest>& mainManifest) {
     Abort();
     std::unique_lock lock(objLock);
-    if (!resourcesManifest) {
+    const bool hasManifests = resourcesManifest && mainManifest;
+    if (!hasManifests) {
         errorCode_ = ErrorCode::NONE;
         Error(ErrorCode::PARAMETER_ERROR);
     }
-    if (!resourcesManifest || assetBundles.empty()) {
+    if (!hasManifests || assetBundles.empty()) {
         isDone_ = true;
-        return resourcesManifest != nullptr;
+        return hasManifests;
     }
 
     isDone_ = false;
@@ -45,6 +56,7 @@ bool AssetBundleDownloader::StartDownload(const std::string& root, const Names& 
     stopping_ = false;
     root_ = root;
     resourceManifest = resourcesManifest;
+    mainManifest_ = mainManifest;
     if (!TakeNames(assetBundles)) {
         isDone_ = true;
         return false;
@@ -71,8 +83,14 @@ bool AssetBundleDownloader::TakeNames(const Names& assetBundles) {
     std::unordered_set<std::string_view> seen;  // Two transfers must not share a file.
     for (const std::string& name : assetBundles) {
         const auto* bundle = resourceManifest->Find(name);
-        if (!bundle || !AssetBundleCommon::IsValidBundleName(name)) {
+        const bool known = bundle && AssetBundleCommon::IsValidBundleName(name);
+        // Bytes that could not be checked could not be trusted either.
+        const bool checkable = known && !mainManifest_->Hash(name).empty();
+        if (!known)
             engine::LogWarning("AssetBundleDownloader.Download - AssetBundleName is invalid.");
+        else if (!checkable)
+            engine::LogWarning("AssetBundleDownloader.Download - the main manifest gives no MD5 for " + name);
+        if (!checkable) {
             failed_.push_back(name);
             Error(ErrorCode::DOWNLOAD_FAILED, name);
         } else if (seen.insert(name).second) {
@@ -123,15 +141,21 @@ std::string AssetBundleDownloader::GetImcomplete() {
 void AssetBundleDownloader::Download(HttpDownloader& downloader, const std::string& assetbundlename) {
     const auto self = shared_from_this();
     const std::string& name = assetbundlename;
+    const bool compressed = resourceManifest->Find(name)->IsCompress;
+    // The archive's bytes are checked once they are unpacked.
+    HttpDownloader::CheckCallback check = nullptr;
+    if (!compressed)
+        check = [self, name](const std::string& file) { return self->IsAsPublished(name, file); };
     downloader.Start(
-        root_, resourceManifest->Find(name)->IsCompress ? CompressTools::GetCompressFileName(name) : name,
+        root_, compressed ? CompressTools::GetCompressFileName(name) : name,
         [self, name](HttpDownloader& transfer, std::int64_t size) {
             self->DownloadNotify(transfer, name, size);
         },
         [self, name](HttpDownloader& transfer) {
             const bool local = transfer.CurErrorCode == HttpDownloader::ErrorCode::MEMORY_NOT_ENOUGH;
             self->DownloadError(name, local ? ErrorCode::MEMORY_NOT_ENOUGH : ErrorCode::DOWNLOAD_FAILED);
-        });
+        },
+        std::move(check));
 }
 
 void AssetBundleDownloader::DownloadNotify(HttpDownloader& downloader, const std::string& name,
@@ -143,10 +167,8 @@ void AssetBundleDownloader::DownloadNotify(HttpDownloader& downloader, const std
 
 void AssetBundleDownloader::DownloadSucceed(HttpDownloader& downloader, const std::string& name) {
     if (resourceManifest->Find(name)->IsCompress) {
-        const bool unpacked = CompressTools::DecompressFile(*downloader.FullName(), root_ + "/" + name);
-        FileTools::DeleteFiles(root_, downloader.LocalName());
-        if (!unpacked) {
-            DownloadError(name, ErrorCode::DOWNLOAD_FAILED);
+        if (const ErrorCode failure = Unpack(downloader, name); failure != ErrorCode::NONE) {
+            DownloadError(name, failure);
             return;
         }
     }
@@ -158,6 +180,47 @@ void AssetBundleDownloader::DownloadSucceed(HttpDownloader& downloader, const st
     lock.unlock();
     if (!next.empty())
         Download(downloader, next);
+}
+
+/// Puts the archive's content in the bundle's place once it has been found sound, and deletes the archive.
+AssetBundleDownloader::ErrorCode AssetBundleDownloader::Unpack(HttpDownloader& downloader,
+                                                               const std::string& name) {
+    const std::string target = root_ + "/" + name;
+    // No bundle bears such a name, and the next start of the store deletes a file so named.
+    const std::string unpacked = target + std::string(engine::kUnfinishedFileSuffix);
+    const bool sound =
+        CompressTools::DecompressFile(*downloader.FullName(), unpacked) && IsAsPublished(name, unpacked);
+    FileTools::DeleteFiles(root_, downloader.LocalName());
+    std::error_code error;
+    if (sound) {
+        std::filesystem::rename(unpacked, target, error);
+        if (!error)
+            return ErrorCode::NONE;
+        engine::LogError(
+            fmt::format("AssetBundleDownloader - {} cannot be replaced: {}", target, error.message()));
+    }
+    std::filesystem::remove(unpacked, error);
+    return sound ? ErrorCode::MEMORY_NOT_ENOUGH : ErrorCode::DOWNLOAD_FAILED;
+}
+
+/// Whether the file holds the bytes whose MD5 the main manifest gives the bundle. Says why not in the log.
+bool AssetBundleDownloader::IsAsPublished(const std::string& name, const std::string& file) const {
+    const std::string expected = mainManifest_->Hash(name);
+    std::string actual;
+    try {
+        std::ifstream stream(file, std::ios::binary);
+        actual = EncryptMD5Tools::Encrypt(stream);
+    } catch (const engine::Error& error) {
+        engine::LogError(fmt::format("AssetBundleDownloader - {} cannot be read: {}", file, error.what()));
+        return false;
+    }
+    // The digits may be written in either case.
+    if (engine::ToLowerAscii(actual) == engine::ToLowerAscii(expected))
+        return true;
+    engine::LogError(
+        fmt::format("AssetBundleDownloader - {} arrived with the MD5 {}, where the main manifest gives {}",
+                    name, actual, expected));
+    return false;
 }
 
 void AssetBundleDownloader::DownloadError(const std::string& name, ErrorCode code) {

@@ -9,13 +9,19 @@
 
 #include "resources/store/UpdateConst.h"
 
+namespace engine {
+class MainManifest;
+}
+
 namespace QXGAME::QXBoard {
 
 class HttpDownloader;
 class ResourceManifest;
 
-/// Fetches a list of bundles into a folder, several at a time, and unpacks the compressed ones. The first
-/// failure stops the other transfers, and its code stands.
+/// Fetches a list of bundles into a folder, several at a time, and unpacks the compressed ones. A bundle
+/// takes its place in the folder only with the bytes whose MD5 the main manifest gives it; other bytes are a
+/// failed download, and are deleted rather than kept to be continued. The first failure stops the other
+/// transfers, and its code stands.
 ///
 /// One thread starts and stops it; any may poll it. Make it with make_shared: a run keeps it alive.
 class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDownloader> {
@@ -29,14 +35,18 @@ public:
     /// connections per host.
     AssetBundleDownloader(std::string url, int concurrence_download_number);
 
-    /// Aborts an earlier run and fetches the names, the last first. Without a manifest, or with a name that
-    /// it does not know or that no bundle may bear, the run fails before any request and the result is false.
+    /// Aborts an earlier run and fetches the names, the last first. `mainManifest` is of the version that the
+    /// bundles are to be of. Without both manifests, or with a name that the resource manifest does not know,
+    /// that no bundle may bear or whose bytes the main manifest does not name, the run fails before any
+    /// request and the result is false.
     bool StartDownload(const std::string& root, const Names& assetBundles,
-                       const std::shared_ptr<const ResourceManifest>& resourcesManifest);
+                       const std::shared_ptr<const ResourceManifest>& resourcesManifest,
+                       const std::shared_ptr<const engine::MainManifest>& mainManifest);
     bool StartDownload(const std::string& root, const std::string& assetbundleName,
-                       const std::shared_ptr<const ResourceManifest>& resourcesManifest);
+                       const std::shared_ptr<const ResourceManifest>& resourcesManifest,
+                       const std::shared_ptr<const engine::MainManifest>& mainManifest);
 
-    /// Both fail an unfinished run. They wait for a bundle that is being unpacked.
+    /// Both fail an unfinished run. They wait for a bundle that is being checked or unpacked.
     void Cancel();
     void Abort();
 
@@ -67,6 +77,8 @@ private:
     void DownloadNotify(HttpDownloader& downloader, const std::string& name, std::int64_t size);
     void DownloadSucceed(HttpDownloader& downloader, const std::string& name);
     void DownloadError(const std::string& name, ErrorCode code);
+    ErrorCode Unpack(HttpDownloader& downloader, const std::string& name);
+    bool IsAsPublished(const std::string& name, const std::string& file) const;
 
     // These are called with it.
     bool TakeNames(const Names& assetBundles);
@@ -84,6 +96,7 @@ private:
     // These change only between runs.
     std::string root_;
     std::shared_ptr<const ResourceManifest> resourceManifest;
+    std::shared_ptr<const engine::MainManifest> mainManifest_;
 
     // Guards the rest. A transfer reports under its own lock and then takes this one, so no transfer is ever
     // called with this one held, nor from the report of another.

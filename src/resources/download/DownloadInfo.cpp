@@ -89,6 +89,11 @@ void DownloadInfo::Write(engine::ByteView bytes) {
     }
 }
 
+std::string DownloadInfo::DataFile() {
+    Truncate(size_);
+    return TempFullName();
+}
+
 void DownloadInfo::Truncate(std::int64_t size) {
     if (size != fileSize_ && ftruncate(fileno(FS.get()), size) != 0)
         engine::ThrowFileError("write", TempFullName(), errno);

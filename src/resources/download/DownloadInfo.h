@@ -50,6 +50,12 @@ public:
     /// The length of the data in the partial file.
     std::int64_t Size() const { return size_; }
 
+    /// The partial file, cut to its data, so that it reads as the file that it is to become.
+    std::string DataFile();
+
+    /// Deletes the partial file, whose bytes are not worth continuing. Close then does nothing.
+    void Discard() { CloseFile(); }
+
     /// Completed: the partial file replaces the target, or stays open if that fails. Otherwise it gets its
     /// trailer when it is cancelled or a response was accepted, and is deleted when not.
     void Close();

@@ -14,7 +14,7 @@ HttpDownloader::HttpDownloader(std::string url, std::chrono::milliseconds timeou
     : url_(std::move(url)), timeout_(timeout) {}
 
 void HttpDownloader::Start(std::string root, std::string localName, NotifyCallback notify,
-                           ErrorCallback error) {
+                           ErrorCallback error, CheckCallback check) {
     const auto self = shared_from_this();
     const std::lock_guard lock(objLock);
     Abort();
@@ -30,6 +30,7 @@ void HttpDownloader::Start(std::string root, std::string localName, NotifyCallba
     completedSize_ = 0;
     callbackNotify = std::move(notify);
     callbackError = std::move(error);
+    callbackCheck = std::move(check);
     dowloadInfo = std::make_shared<DownloadInfo>(FullName().value_or(""), true);
 
     const auto transfer = std::make_shared<Transfer>(self);
@@ -77,6 +78,7 @@ void HttpDownloader::OnFinish() {
     dowloadInfo.reset();
     isDone_ = true;
     callbackError = nullptr;
+    callbackCheck = nullptr;
     if (const NotifyCallback notify = std::exchange(callbackNotify, nullptr))
         engine::RunLoggingErrors([&] { notify(*this, 0); });
 }
@@ -90,6 +92,7 @@ void HttpDownloader::Error(ErrorCode code) {
     isDone_ = true;
     const ErrorCallback error = std::exchange(callbackError, nullptr);
     callbackNotify = nullptr;
+    callbackCheck = nullptr;
     if (error)
         engine::RunLoggingErrors([&] { error(*this); });
 }

@@ -36,6 +36,10 @@ public:
     /// Gets the size of each step that has been written, and 0 once the target is in place.
     using NotifyCallback = engine::Callback<void(HttpDownloader&, std::int64_t)>;
     using ErrorCallback = engine::Callback<void(HttpDownloader&)>;
+    /// Gets the path of a file that holds all that has arrived, before that replaces the target, and says
+    /// whether it may. A refusal fails the transfer with NO_RESPONSE and deletes those bytes, so that the
+    /// next transfer fetches the file whole.
+    using CheckCallback = engine::Callback<bool(const std::string&)>;
 
     static constexpr std::chrono::milliseconds TIMEOUT_TIME{20'000};
 
@@ -47,7 +51,8 @@ public:
     explicit HttpDownloader(std::string url, std::chrono::milliseconds timeout = TIMEOUT_TIME);
 
     /// Aborts the running transfer, if there is one, and begins another.
-    void Start(std::string root, std::string localName, NotifyCallback notify, ErrorCallback error);
+    void Start(std::string root, std::string localName, NotifyCallback notify, ErrorCallback error,
+               CheckCallback check = nullptr);
 
     /// Both let the step in hand finish and then fail the transfer, which from then on touches no file. What
     /// it has received stays for the next one; Cancel also keeps what it had not yet begun to continue.
@@ -84,6 +89,7 @@ private:
     std::string localName_;
     NotifyCallback callbackNotify;
     ErrorCallback callbackError;
+    CheckCallback callbackCheck;
     std::shared_ptr<DownloadInfo> dowloadInfo;  // Null unless a transfer is running.
     std::stop_source httpRequest{std::nostopstate};
 };

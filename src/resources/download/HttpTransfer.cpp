@@ -135,6 +135,11 @@ void HttpDownloader::Transfer::Receive(const HttpResponse& response, bool contin
     Step([&] {
         if (total >= 0 && info_->Size() != total)
             throw HttpError(HttpError::Kind::Broken, "The body is not of the declared length");
+        if (owner_->callbackCheck && !owner_->callbackCheck(info_->DataFile())) {
+            info_->Discard();
+            owner_->Error(ErrorCode::NO_RESPONSE);
+            return;
+        }
         owner_->OnFinish();
     });
 }

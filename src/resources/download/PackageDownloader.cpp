@@ -68,8 +68,9 @@ FrameTask PackageDownloader::StartDownloadPackage() {
 
     assetBundleDownloader =
         std::make_shared<AssetBundleDownloader>(*curUrl, AssetBundleDownloader::CONCURRENCE_DOWNLOAD_NUMBER);
-    assetBundleDownloader->StartDownload(AssetBundleCommon::PATH(), bundles,
-                                         AssetBundleManager::Instance()->ResManifest());
+    const auto store = AssetBundleManager::Instance();
+    assetBundleDownloader->StartDownload(AssetBundleCommon::PATH(), bundles, store->ResManifest(),
+                                         store->MainManifest());
     while (!assetBundleDownloader->IsDone()) {
         co_await UpdateCompleteValue(static_cast<float>(assetBundleDownloader->CompletedSize()),
                                      static_cast<float>(assetBundleDownloader->TotalSize()));

@@ -72,7 +72,8 @@ private:
     engine::FrameTask MakeUpdate();
     engine::FrameTask MakeCopy();
     engine::FrameTask MakeDispose();
-    engine::FrameTask ApplyChanges(Names fetches, Names deletions, const engine::MainManifest& newMain,
+    engine::FrameTask ApplyChanges(Names fetches, Names deletions,
+                                   std::shared_ptr<const engine::MainManifest> newMain,
                                    std::shared_ptr<const ResourceManifest> newResources);
     void CommitConfigFiles();
 

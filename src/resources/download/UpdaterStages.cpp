@@ -107,11 +107,12 @@ FrameTask Updater::MakeUpdate() {
         Store::CompareAndCalcDifferenceFiles(fetches, deletions, store->MainManifest().get(), newMain.get(),
                                              *store->ResManifest(), newResources.get(),
                                              Store::CompareMode::All);
-        co_await ApplyChanges(fetches, deletions, *newMain, newResources);
+        co_await ApplyChanges(fetches, deletions, newMain, newResources);
     }
 }
 
-FrameTask Updater::ApplyChanges(Names fetches, Names deletions, const engine::MainManifest& newMain,
+FrameTask Updater::ApplyChanges(Names fetches, Names deletions,
+                                std::shared_ptr<const engine::MainManifest> newMain,
                                 std::shared_ptr<const ResourceManifest> newResources) {
     const std::size_t total = 2 * fetches.size();
     std::size_t count = 0;
@@ -125,7 +126,7 @@ FrameTask Updater::ApplyChanges(Names fetches, Names deletions, const engine::Ma
     DownloadCache cache;
     cache.Load(Store::DOWNLOADCACHE_FILE_PATH());
     for (const auto& [name, entry] : cache.Data.AssetBundles) {
-        const std::string wanted = newMain.Hash(name);
+        const std::string wanted = newMain->Hash(name);
         if (wanted.empty() || !Store::IsBundleInStore(name))
             continue;
         if (entry.Hash == wanted) {
@@ -146,7 +147,7 @@ FrameTask Updater::ApplyChanges(Names fetches, Names deletions, const engine::Ma
 
     abDownloader = std::make_shared<AssetBundleDownloader>(
         *currentUrl, AssetBundleDownloader::CONCURRENCE_DOWNLOAD_NUMBER);
-    abDownloader->StartDownload(Store::PATH(), fetches, newResources);
+    abDownloader->StartDownload(Store::PATH(), fetches, newResources, newMain);
     for (;;) {
         const bool done = abDownloader->IsDone();
         co_await UpdateCompleteValue(count + abDownloader->CompleteCount(), total);

@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "FileServer.h"
+#include "core/crypto/EncryptMD5Tools.h"
 #include "core/files/CompressTools.h"
+#include "platform/assets/MainManifest.h"
 #include "platform/base/Files.h"
 #include "resources/download/AssetBundleDownloader.h"
 #include "resources/download/UrlVerifier.h"
@@ -33,6 +35,7 @@ protected:
     /// Returns the size that travels.
     std::int64_t Publish(const std::string& name, bool compress = false) {
         server.Put(name, Content(name));
+        digests[name].hash = EncryptMD5Tools::Encrypt(engine::AsBytes(Content(name)));
         auto& bundle = manifest->Data.AssetBundles[name] = {.Size = 20'000, .IsCompress = compress};
         if (!compress)
             return bundle.Size;
@@ -47,12 +50,17 @@ protected:
     }
 
     Code Fetch(const Names& names) {
-        downloader->StartDownload(TempPath("out"), names, manifest);
+        downloader->StartDownload(TempPath("out"), names, manifest, Main());
         return Finish();
+    }
+
+    std::shared_ptr<engine::MainManifest> Main() const {
+        return std::make_shared<engine::MainManifest>(digests);
     }
 
     FileServer server{TempPath("server")};
     std::shared_ptr<ResourceManifest> manifest = std::make_shared<ResourceManifest>();
+    engine::MainManifest::Entries digests;
     std::shared_ptr<AssetBundleDownloader> downloader =
         std::make_shared<AssetBundleDownloader>(server.Url(), 2);
 };
@@ -79,9 +87,19 @@ TEST_F(BundleDownloaderTest, RefusesBadNamesAndAMissingManifestBeforeAnyRequest)
         EXPECT_EQ(TakeWarnings("AssetBundleName is invalid."), 1);
         EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED"), 1);
     }
-    manifest = nullptr;
-    EXPECT_EQ(Fetch({"a"}), Code::PARAMETER_ERROR);
-    EXPECT_EQ(TakeErrors("PARAMETER_ERROR"), 1);
+    // Bytes that the main manifest does not name could not be checked.
+    manifest->Data.AssetBundles["unnamed"];
+    EXPECT_EQ(Fetch({"unnamed", "a"}), Code::DOWNLOAD_FAILED);
+    EXPECT_EQ(TakeWarnings("the main manifest gives no MD5 for unnamed"), 1);
+    EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - unnamed"), 1);
+
+    for (const bool withResources : {false, true}) {
+        EXPECT_FALSE(downloader->StartDownload(TempPath("out"), Names{"a"},
+                                               withResources ? manifest : nullptr,
+                                               withResources ? nullptr : Main()));
+        EXPECT_EQ(Finish(), Code::PARAMETER_ERROR);
+        EXPECT_EQ(TakeErrors("PARAMETER_ERROR"), 1);
+    }
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
@@ -112,7 +130,7 @@ TEST_F(BundleDownloaderTest, AServerProbeIsAnsweredWhileTheTransfersHoldEveryCon
         Publish(name);
         server.Set(name, {.sendOnly = 100, .stalls = true});
     }
-    downloader->StartDownload(TempPath("out"), Names{"a", "b", "c"}, manifest);
+    downloader->StartDownload(TempPath("out"), Names{"a", "b", "c"}, manifest, Main());
     ASSERT_TRUE(Await([&] { return downloader->CompletedSize() == 200; }));
 
     const auto verifier = std::make_shared<UrlVerifier>(Names{server.Url()});
@@ -138,7 +156,7 @@ TEST_F(BundleDownloaderTest, FailuresStopsAndDroppedOwnersAtAnyMomentLeaveOnlyWh
             {}, {.status = 404}, {.sendOnly = 999}, {}, {.ignoresRange = true}};
         server.Set("d", manners[round % 5]);
         server.Set("e", manners[round % 5]);
-        downloader->StartDownload(TempPath("out"), names, manifest);
+        downloader->StartDownload(TempPath("out"), names, manifest, Main());
         std::this_thread::sleep_for(std::chrono::microseconds(round * round % 6000));
         if (round % 3 == 0)
             downloader->Cancel();
@@ -159,7 +177,7 @@ TEST_F(BundleDownloaderTest, FailuresStopsAndDroppedOwnersAtAnyMomentLeaveOnlyWh
     }
 
     // One that is dropped while it runs goes on to its end.
-    downloader->StartDownload(TempPath("out"), names, manifest);
+    downloader->StartDownload(TempPath("out"), names, manifest, Main());
     dropped.push_back(std::exchange(downloader, nullptr));
     ASSERT_TRUE(Await([&] { return std::ranges::all_of(dropped, [](auto& one) { return one.expired(); }); }));
     for (const std::string& name : names)

@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <functional>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "FileServer.h"
+#include "core/crypto/EncryptMD5Tools.h"
+#include "core/files/CompressTools.h"
 #include "platform/assets/MainManifest.h"
 #include "platform/base/Files.h"
 #include "resources/download/DownloadCache.h"
@@ -111,6 +114,20 @@ protected:
             EXPECT_TRUE(IsAsOnServer(name)) << name;
         EXPECT_FALSE(Store::IsBundleInStore(Bundle("dropped")));
         EXPECT_FALSE(fs::exists(Store::UPDATER_CACHE_PATH()));
+    }
+
+    /// Starts the store again, which finds it of two versions and goes back to the packaged one.
+    static void ExpectARestartToRunVersion1() {
+        // The second version's "main" would find no object of that name.
+        World::Find("one")->SetName("Main");
+        ASSERT_TRUE(AssetBundleManager::Instance()->Relaunch());
+        ASSERT_TRUE(
+            StepUntil([] { return World::Find("one") && AssetBundleManager::Instance()->IsReady(); }));
+        StepFrames(3);
+        EXPECT_EQ(AssetBundleManager::Instance()->Version, "1");
+        auto files = FilesIn(StorePath());
+        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".dl"); });
+        EXPECT_EQ(files, FilesIn(PackagedPath()));
     }
 
     /// The scripts and "zip" arrive, "plain" only in part, and then, after `meanwhile`, the run is cancelled.
@@ -233,26 +250,12 @@ TEST_F(UpdateTest, AnEarlyFailureLeavesTheStoreAsItWas) {
 
 TEST_F(UpdateTest, AStartAfterAnUnfinishedUpdateRunsThePackagedVersion) {
     PublishVersion2();
-    const auto packaged = FilesIn(PackagedPath());
-    const auto expectVersion1 = [&] {
-        // The second version's "main" would find no object of that name.
-        World::Find("one")->SetName("Main");
-        ASSERT_TRUE(AssetBundleManager::Instance()->Relaunch());
-        ASSERT_TRUE(
-            StepUntil([] { return World::Find("one") && AssetBundleManager::Instance()->IsReady(); }));
-        StepFrames(3);
-        EXPECT_EQ(AssetBundleManager::Instance()->Version, "1");
-        auto files = FilesIn(StorePath());
-        std::erase_if(files, [](const auto& file) { return file.first.ends_with(".dl"); });
-        EXPECT_EQ(files, packaged);
-    };
-
     // The new bundle comes last, after the others have been replaced.
     server.Set(Remote("new"), {.status = 500});
     EXPECT_EQ(Update(), Code::DOWNLOAD_FAILED);
     EXPECT_GE(TakeErrors("DOWNLOAD_FAILED"), 1);
     EXPECT_TRUE(IsAsOnServer(Bundle("zip")));
-    expectVersion1();
+    ExpectARestartToRunVersion1();
 
     server.Set(Remote("new"), {});
     UpdateHalfway([] {
@@ -261,7 +264,7 @@ TEST_F(UpdateTest, AStartAfterAnUnfinishedUpdateRunsThePackagedVersion) {
         EXPECT_TRUE(IsAsOnServer(Bundle("zip")));
         EXPECT_TRUE(FileExists(StorePath(Store::kUpgradeMarkName)));
     });
-    expectVersion1();
+    ExpectARestartToRunVersion1();
 
     // What was begun is continued.
     ASSERT_EQ(Update(), Code::NONE);
@@ -374,5 +377,91 @@ TEST_F(PackageTest, ACancelFromTheListenerEndsItOnceAndKeepsThePartialFile) {
     EXPECT_EQ(fs::file_size(Store::GetFileFullName(Bundle("extra") + ".7z.dl")), 732u);
     EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - "), 1);
 }
+
+/// A server whose file of a bundle holds other bytes than those whose MD5 the main manifest gives it.
+struct WrongBytes {
+    const char* name;
+    bool updates;        ///< Or else a package download, of a bundle of version 1.
+    const char* folder;  ///< In lower case, as in the bundle's name.
+    bool archived;       ///< Whether the bundle travels compressed.
+    std::string (*damage)(std::string bytes);
+};
+
+void PrintTo(const WrongBytes& row, std::ostream* out) {
+    *out << row.name;
+}
+
+std::string Changed(std::string bytes) {
+    bytes[bytes.size() / 2] ^= 1;
+    return bytes;
+}
+
+std::string CutShort(std::string bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+class WrongBytesTest : public PackageTest, public testing::WithParamInterface<WrongBytes> {};
+
+TEST_P(WrongBytesTest, FailTheRunAndAreNotKept) {
+    const WrongBytes& row = GetParam();
+    if (row.updates)
+        PublishVersion2();
+    const std::string name = Bundle(row.folder);
+    const std::string plain = TempPath("server/" + Remote(row.folder));
+    const std::string served = row.archived ? CompressTools::GetCompressFileName(plain) : plain;
+    const std::string sound = ReadText(served);
+    const std::string soundDigest = EncryptMD5Tools::Encrypt(AsBytes(ReadText(plain)));
+    const std::string bad = row.damage(ReadText(plain));
+    const std::string badDigest = EncryptMD5Tools::Encrypt(AsBytes(bad));
+    if (row.archived) {
+        ASSERT_TRUE(CompressTools::CompressFile(WriteText(TempPath("bad"), bad), served));
+    } else {
+        WriteText(served, bad);
+    }
+
+    const Nginx nginx(TempPath("server"));
+    const auto run = [&] {
+        return row.updates ? Update(nginx.Url("")) : Download(Names{"One", "Cave"}, nginx.Url(""));
+    };
+    EXPECT_EQ(run(), Code::DOWNLOAD_FAILED);
+    if (row.updates) {
+        EXPECT_EQ(states.back(), Stage::FAILED);
+        EXPECT_EQ(AssetBundleManager::Instance()->GetCurrentResVersion(), "1");
+    } else {
+        EXPECT_EQ(packages->CurStatus(), Status::Failed);
+    }
+    EXPECT_EQ(TakeErrors(fmt::format("{} arrived with the MD5 {}, where the main manifest gives {}", name,
+                                     badDigest, soundDigest)),
+              1);
+    EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - " + name), 1);
+    TakeErrors("DOWNLOAD_FAILED");  // Of the transfer that was stopped, and of the run.
+    TakeWarnings("download failed!");
+    // Neither whole nor as a partial file to be continued.
+    for (const auto& [file, digest] : FilesIn(StorePath()))
+        EXPECT_NE(digest, badDigest) << file;
+    const std::string suffixes[] = {".dl", ".7z", ".7z.dl", std::string(kUnfinishedFileSuffix)};
+    for (const std::string& suffix : suffixes)
+        EXPECT_FALSE(fs::exists(Store::GetFileFullName(name + suffix))) << suffix;
+
+    WriteText(served, sound);
+    EXPECT_EQ(run(), Code::NONE);
+    if (row.updates) {
+        ExpectUpToDate();
+    } else {
+        EXPECT_EQ(packages->CurStatus(), Status::Completed);
+        EXPECT_TRUE(IsAsOnServer(Bundle("extra")));
+        EXPECT_TRUE(IsAsOnServer(Bundle("level")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, WrongBytesTest,
+    testing::Values(WrongBytes{"UpdateWithAChangedBundle", true, "plain", false, Changed},
+                    WrongBytes{"UpdateWithACutShortBundle", true, "plain", false, CutShort},
+                    WrongBytes{"UpdateWithAChangedArchive", true, "zip", true, Changed},
+                    WrongBytes{"PackageWithAChangedBundle", false, "level", false, Changed},
+                    WrongBytes{"PackageWithACutShortBundle", false, "level", false, CutShort},
+                    WrongBytes{"PackageWithAChangedArchive", false, "extra", true, Changed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include "app/Host.h"
+#include "core/crypto/EncryptMD5Tools.h"
+#include "platform/base/Files.h"
 #include "platform/scene/World.h"
 #include "resources/download/Updater.h"
 #include "resources/store/AssetBundleCommon.h"
@@ -35,8 +37,9 @@ struct Interruption {
     const char* name;
     std::function<bool(const Updater&)> now;
     bool kills;
-    int version;  ///< That the next start runs.
-    bool mixes;   ///< Whether the store is of both versions before that start.
+    int version;                    ///< That the next start runs.
+    bool mixes;                     ///< Whether the store is of both versions before that start.
+    Stage ends = Stage::COMPLETED;  ///< When it does not kill.
 };
 
 class UpdateKills : public testing::Test {
@@ -69,8 +72,9 @@ protected:
         return RunProgram("qxboard", "package --data data --headless --frames 600").status;
     }
 
-    /// Runs an update in a child process until the interruption, which may kill it.
-    void RunUpdate(const Interruption& interruption) {
+    /// Runs an update in a child process until the interruption, which may kill it. The child's log must
+    /// match `logged`.
+    void RunUpdate(const Interruption& interruption, const std::string& logged = "") {
         const Nginx nginx(TempPath("server"));
         const auto child = [&] {
             QXGAME::QXBoard::StartHost(TempPath("package"), TempPath("data"));
@@ -85,12 +89,14 @@ protected:
                 run.CancelUpdate();
             });
             updater->StartUpdate(nginx.Url(""));
-            std::_Exit(StepUntil([&] { return updater->IsDone(); }) ? 0 : 3);
+            std::_Exit(StepUntil([&] { return updater->IsDone(); })
+                           ? static_cast<int>(updater->CurrentState())
+                           : 99);
         };
         if (interruption.kills)
-            EXPECT_EXIT(child(), testing::KilledBySignal(SIGKILL), "");
+            EXPECT_EXIT(child(), testing::KilledBySignal(SIGKILL), logged);
         else
-            EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
+            EXPECT_EXIT(child(), testing::ExitedWithCode(static_cast<int>(interruption.ends)), logged);
     }
 
     /// A stage of the run.
@@ -114,26 +120,34 @@ protected:
     void ExpectEveryKindToEndInOneVersion(const std::vector<Interruption>& interruptions) {
         for (const Interruption& interruption : interruptions) {
             SCOPED_TRACE(interruption.name);
-            fs::remove_all(StorePath());
-            fs::copy(TempPath("before"), StorePath(), fs::copy_options::recursive);
+            RestoreVersion1();
             RunUpdate(interruption);
             EXPECT_EQ(Replaced() > 0, interruption.mixes) << Replaced();
-
-            ASSERT_EQ(RunHost(), interruption.version);
-            Files store = FilesIn(StorePath());
-            // A partial file may stay, for the next update to continue.
-            std::erase_if(store, [](const auto& file) {
-                return file.first.starts_with("UpdaterCache/") || file.first.ends_with(".dl");
-            });
-            if (interruption.version == 1) {
-                EXPECT_EQ(store, installed_);
-                continue;
-            }
-            for (const auto& file : store)
-                EXPECT_TRUE(published_.contains(file.first) && published_.at(file.first) == file.second)
-                    << file.first << " is not of the server's version";
-            EXPECT_EQ(store.size(), kBundles + 4u);  // With the scripts and the configuration files.
+            ExpectAStartToRun(interruption.version);
         }
+    }
+
+    static void RestoreVersion1() {
+        fs::remove_all(StorePath());
+        fs::copy(TempPath("before"), StorePath(), fs::copy_options::recursive);
+    }
+
+    /// Runs the real program, and expects it to find the store whole in that version.
+    void ExpectAStartToRun(int version) const {
+        ASSERT_EQ(RunHost(), version);
+        Files store = FilesIn(StorePath());
+        // A partial file may stay, for the next update to continue.
+        std::erase_if(store, [](const auto& file) {
+            return file.first.starts_with("UpdaterCache/") || file.first.ends_with(".dl");
+        });
+        if (version == 1) {
+            EXPECT_EQ(store, installed_);
+            return;
+        }
+        for (const auto& file : store)
+            EXPECT_TRUE(published_.contains(file.first) && published_.at(file.first) == file.second)
+                << file.first << " is not of the server's version";
+        EXPECT_EQ(store.size(), kBundles + 4u);  // With the scripts and the configuration files.
     }
 
     TestProject project_;
@@ -147,7 +161,7 @@ TEST_F(UpdateKills, EndInOneWholeVersion) {
         {"killed after two bundles", AfterTwoBundles(), true, 1, true},
         {"killed before the configuration moves", In(Stage::COPY), true, 1, true},
         {"killed once the configuration is in place", In(Stage::DISPOSE), true, 2, true},
-        {"cancelled after two bundles", AfterTwoBundles(), false, 1, true},
+        {"cancelled after two bundles", AfterTwoBundles(), false, 1, true, Stage::CANCEL},
         {"completed", nullptr, false, 2, true},
     });
 }
@@ -155,7 +169,40 @@ TEST_F(UpdateKills, EndInOneWholeVersion) {
 TEST_F(UpdateKills, AServerThatFailsLeavesThePackagedVersion) {
     // The new bundle is fetched last, once the others have been replaced.
     fs::remove(TempPath("server/AssetBundle/" + BundleOf("B7")));
-    ExpectEveryKindToEndInOneVersion({{"the server has no new bundle", nullptr, false, 1, true}});
+    ExpectEveryKindToEndInOneVersion(
+        {{"the server has no new bundle", nullptr, false, 1, true, Stage::FAILED}});
+}
+
+TEST_F(UpdateKills, ABundleWithOtherBytesThanTheManifestNamesFailsTheUpdate) {
+    const std::string bundle = BundleOf("B3");
+    const std::string served = TempPath("server/AssetBundle/" + bundle);
+    const std::string sound = ReadText(served);
+    std::string changed = sound;
+    changed[changed.size() / 2] ^= 1;
+    // Served whole, with a length that matches.
+    const std::string cutShort = sound.substr(0, sound.size() / 2);
+
+    for (const std::string& bad : {changed, cutShort}) {
+        SCOPED_TRACE(bad.size());
+        WriteText(served, bad);
+        const std::string digest = EncryptMD5Tools::Encrypt(engine::AsBytes(bad));
+        RestoreVersion1();
+        RunUpdate(
+            {"a server with other bytes", nullptr, false, 1, true, Stage::FAILED},
+            fmt::format("\\[error\\] AssetBundleDownloader - {} arrived with the MD5 {}, where the main "
+                        "manifest gives {}\n\\[error\\] DOWNLOAD_FAILED - {}",
+                        bundle, digest, published_.at(bundle), bundle));
+        EXPECT_GT(Replaced(), 0);
+        // Neither whole nor as a partial file to be continued.
+        for (const auto& [name, content] : FilesIn(StorePath()))
+            EXPECT_NE(content, digest) << name;
+        EXPECT_FALSE(fs::exists(StorePath(bundle + ".dl")));
+        ExpectAStartToRun(1);
+    }
+
+    WriteText(served, sound);
+    RunUpdate({"a sound server", nullptr, false, 2, true});
+    ExpectAStartToRun(2);
 }
 
 TEST_F(UpdateKills, APackageListThatDoesNotArriveLeavesNone) {
