@@ -31,6 +31,11 @@ constexpr char kBoard[] = R"(
             say("texture of", asset, width(QXGameCall.LoadTexture2D(asset)))
         end
         say("modules", require("icon"), require("İcon"), require("ärger"))
+        local function text(path)
+            local asset = QXResourceManager.LoadFromResources(path)
+            return asset and asset.text or "nil"
+        end
+        say("built in", text("Ui/Icon"), text("Ui/İcon"), text("ui/ärger"))
     end
 
     local moon = "Assets/GameRes/Ψi/Moon.png"
@@ -54,6 +59,9 @@ TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
         .Picture("Assets/GameRes/Plain/Icon.png", 3, 3)
         .Picture("Assets/GameRes/Plain/Jcon.png", 4, 4)
         .Picture("Assets/GameRes/Ψi/Moon.png", 5, 5)
+        .File("Resources/Ui/Icon.txt", "icon")
+        .File("Resources/Ui/Jcon.txt", "İcon")
+        .File("Resources/Ui/Ärger.txt", "Ärger")
         .Script("Icon", "return 'icon'")
         .Script("Jcon", "return 'İcon'")
         .Script("Ärger", "return 'Ärger'")
@@ -75,6 +83,7 @@ TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
              "texture of Assets/GameRes/Plain/Icon.png 3\n",
              "texture of Assets/GameRes/Plain/İcon.png 4\n",
              "modules icon İcon Ärger\n",
+             "built in icon İcon Ärger\n",
              "texture of Assets/GameRes/Ψi/Moon.png 5\n",
              "asynchronously Assets/GameRes/Ψi/Moon.png assets/gameres/Ψi_ab 5\n",
          })

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/assets/BuiltInContent.h"
+#include "platform/assets/FileAssets.h"
 #include "platform/assets/MainManifest.h"
 #include "platform/assets/Package.h"
 #include "platform/assets/Texture.h"
@@ -36,7 +37,10 @@ protected:
             .Picture("Assets/GameRes/Plain/Ärger.png", 2, 2)
             .Picture("Assets/GameRes/Plain/Icon.png", 3, 3)
             .Picture("Assets/GameRes/Plain/Jcon.png", 4, 4)
-            .Picture("Assets/GameRes/Ψi/Moon.png", 5, 5);
+            .Picture("Assets/GameRes/Ψi/Moon.png", 5, 5)
+            .File("Resources/Ui/Icon.txt", "icon")
+            .File("Resources/Ui/Jcon.txt", "İcon")
+            .File("Resources/Ui/Ärger.txt", "Ärger");
         const std::string package = project.Pack();
         test::RespellAsEarlierPacker(
             package,
@@ -88,6 +92,17 @@ TEST_F(EarlierPacker, EveryLookUpAndLoadFindsTheAssetThatItNames) {
     }
     EXPECT_EQ(test::TakeWarnings("AssetBundle can't find. Asset name is (assets/gameres/plain/icon.png)!"),
               1);
+}
+
+TEST_F(EarlierPacker, TheBuiltInResourcesFollowTheSameRule) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ui/Icon", "icon"},   {"ui/icon", "icon"},   {"Ui/İcon", "İcon"}, {"UI/İCON", "İcon"},
+        {"ui/ärger", "Ärger"}, {"UI/ÄRGER", "Ärger"}, {"uİ/icon", "none"},
+    };
+    for (const auto& [path, text] : cases) {
+        const auto asset = LoadResource<TextAsset>(path);
+        EXPECT_EQ(asset ? asset->Text() : "none", text) << path;
+    }
 }
 
 TEST_F(EarlierPacker, FindsWhatItListsAndWhatAPackageNeeds) {

@@ -5,6 +5,7 @@
 #include "core/crypto/EncryptMD5Tools.h"
 #include "platform/assets/BundleFile.h"
 #include "platform/assets/MainManifest.h"
+#include "platform/assets/Package.h"
 #include "platform/base/Files.h"
 #include "platform/base/JsonRecords.h"
 #include "platform/base/Strings.h"
@@ -26,11 +27,11 @@ struct StoredBundle {
     std::vector<Bytes> contents;
 };
 
-StoredBundle ReadBundle(const std::string& path) {
-    constexpr std::size_t kPrefix = 16;
+/// The files of the store begin with 16 bytes that the host skips; the built-in content does not.
+StoredBundle ReadBundle(const std::string& path, std::ptrdiff_t prefix = 16) {
     const Bytes file = engine::ReadFile(path);
-    const auto bundle = BundleFile::Open(Bytes(file.begin() + kPrefix, file.end()));
-    StoredBundle stored{Bytes(file.begin(), file.begin() + kPrefix), bundle->Entries(), {}};
+    const auto bundle = BundleFile::Open(Bytes(file.begin() + prefix, file.end()));
+    StoredBundle stored{Bytes(file.begin(), file.begin() + prefix), bundle->Entries(), {}};
     for (std::size_t index = 0; index < stored.entries.size(); ++index)
         stored.contents.push_back(bundle->Read(index));
     return stored;
@@ -53,6 +54,15 @@ std::string Respelled(std::string name, const Spellings& spellings) {
     return name;
 }
 
+void Respell(StoredBundle& bundle, const Spellings& spellings) {
+    for (BundleEntry& asset : bundle.entries) {
+        asset.path = Respelled(asset.path, spellings);
+        asset.name = Respelled(asset.name, spellings);
+        for (std::string& reference : asset.references)
+            reference = Respelled(reference, spellings);
+    }
+}
+
 }  // namespace
 
 void RespellAsEarlierPacker(const std::string& package, const Spellings& spellings) {
@@ -70,12 +80,7 @@ void RespellAsEarlierPacker(const std::string& package, const Spellings& spellin
         // Only the native bundles are in the package.
         if (fs::exists(folder + name)) {
             StoredBundle bundle = ReadBundle(folder + name);
-            for (BundleEntry& asset : bundle.entries) {
-                asset.path = Respelled(asset.path, spellings);
-                asset.name = Respelled(asset.name, spellings);
-                for (std::string& reference : asset.references)
-                    reference = Respelled(reference, spellings);
-            }
+            Respell(bundle, spellings);
             fs::remove(folder + name);
             const Bytes file = WriteBundle(folder + respelled, bundle);
             entry.hash = EncryptMD5Tools::Encrypt(engine::ByteView(file));
@@ -90,6 +95,11 @@ void RespellAsEarlierPacker(const std::string& package, const Spellings& spellin
     WriteDescription(folder + "ResourcesManifest.cfg", engine::WriteJson(engine::ToJson(resources)));
     WriteDescription(folder + "ResourcesPackage.cfg",
                      Respelled(ReadDescription(folder + "ResourcesPackage.cfg"), spellings));
+
+    const std::string builtInPath = package + "/" + std::string(engine::Package::kBuiltInFile);
+    StoredBundle builtIn = ReadBundle(builtInPath, 0);
+    Respell(builtIn, spellings);
+    WriteBundle(builtInPath, builtIn);
 }
 
 }  // namespace test
