@@ -51,25 +51,14 @@ constexpr char kBoard[] = R"(
 
 TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
     test::TestProject project;
+    test::AddEarlierPackerAssets(project);
     project.Remove("Scenes/Start.scene")
-        .Describe("1.0.0", R"("packages": {"Sky": ["Assets/GameRes/Plain/Ärger.png",
-                                                     "Assets/GameRes/Ωmega/Star.png"]})");
-    project.Picture("Assets/GameRes/Ωmega/Star.png", 1, 1)
-        .Picture("Assets/GameRes/Plain/Ärger.png", 2, 2)
-        .Picture("Assets/GameRes/Plain/Icon.png", 3, 3)
-        .Picture("Assets/GameRes/Plain/Jcon.png", 4, 4)
-        .Picture("Assets/GameRes/Ψi/Moon.png", 5, 5)
-        .File("Resources/Ui/Icon.txt", "icon")
-        .File("Resources/Ui/Jcon.txt", "İcon")
-        .File("Resources/Ui/Ärger.txt", "Ärger")
         .Script("Icon", "return 'icon'")
         .Script("Jcon", "return 'İcon'")
         .Script("Ärger", "return 'Ärger'")
         .Script("main", kBoard);
     ASSERT_EQ(test::RunProgram("qxpack", "project package").status, 0);
-    test::RespellAsEarlierPacker(
-        test::TempPath("package"),
-        {{"ωmega", "Ωmega"}, {"ärger", "Ärger"}, {"ψi", "Ψi"}, {"jcon", "İcon"}, {"Jcon", "İcon"}});
+    test::RespellAsEarlierPacker(test::TempPath("package"), test::kEarlierPackerSpellings);
 
     const auto [status, log] = test::RunProgram("qxboard", "package --data data --headless --frames 600");
     EXPECT_EQ(status, 0) << log;

@@ -26,25 +26,14 @@ constexpr char kOmega[] = "assets/gameres/Ωmega_ab";
 constexpr char kPsi[] = "assets/gameres/Ψi_ab";
 
 /// A store installed from a package of the earlier packer, which lower-cased only the ASCII letters of the
-/// names that it stored. Each picture is as wide as its number.
+/// names that it stored (AddEarlierPackerAssets).
 class EarlierPacker : public testing::Test {
 protected:
     EarlierPacker() {
         test::TestProject project;
-        project.Describe("1.0.0", R"("packages": {"Sky": ["Assets/GameRes/Plain/Ärger.png",
-                                                         "Assets/GameRes/Ωmega/Star.png"]})");
-        project.Picture("Assets/GameRes/Ωmega/Star.png", 1, 1)
-            .Picture("Assets/GameRes/Plain/Ärger.png", 2, 2)
-            .Picture("Assets/GameRes/Plain/Icon.png", 3, 3)
-            .Picture("Assets/GameRes/Plain/Jcon.png", 4, 4)
-            .Picture("Assets/GameRes/Ψi/Moon.png", 5, 5)
-            .File("Resources/Ui/Icon.txt", "icon")
-            .File("Resources/Ui/Jcon.txt", "İcon")
-            .File("Resources/Ui/Ärger.txt", "Ärger");
+        test::AddEarlierPackerAssets(project);
         const std::string package = project.Pack();
-        test::RespellAsEarlierPacker(
-            package,
-            {{"ωmega", "Ωmega"}, {"ärger", "Ärger"}, {"ψi", "Ψi"}, {"jcon", "İcon"}, {"Jcon", "İcon"}});
+        test::RespellAsEarlierPacker(package, test::kEarlierPackerSpellings);
         MountBuiltInContent(Package(package));
         store_ = &test::LaunchStore();
     }

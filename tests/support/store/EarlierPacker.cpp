@@ -10,6 +10,7 @@
 #include "platform/base/JsonRecords.h"
 #include "platform/base/Strings.h"
 #include "resources/store/ResourceManifestData.h"
+#include "support/content/TestProject.h"
 #include "support/store/Store.h"
 
 namespace test {
@@ -101,5 +102,22 @@ void RespellAsEarlierPacker(const std::string& package, const Spellings& spellin
     Respell(builtIn, spellings);
     WriteBundle(builtInPath, builtIn);
 }
+
+void AddEarlierPackerAssets(TestProject& project) {
+    project.Describe("1.0.0", R"("packages": {"Sky": ["Assets/GameRes/Plain/Ärger.png",
+                                                     "Assets/GameRes/Ωmega/Star.png"]})");
+    project.Picture("Assets/GameRes/Ωmega/Star.png", 1, 1)
+        .Picture("Assets/GameRes/Plain/Ärger.png", 2, 2)
+        .Picture("Assets/GameRes/Plain/Icon.png", 3, 3)
+        .Picture("Assets/GameRes/Plain/Jcon.png", 4, 4)
+        .Picture("Assets/GameRes/Ψi/Moon.png", 5, 5)
+        .File("Resources/Ui/Icon.txt", "icon")
+        .File("Resources/Ui/Jcon.txt", "İcon")
+        .File("Resources/Ui/Ärger.txt", "Ärger");
+}
+
+const Spellings kEarlierPackerSpellings = {
+    {"ωmega", "Ωmega"}, {"ärger", "Ärger"}, {"ψi", "Ψi"}, {"jcon", "İcon"}, {"Jcon", "İcon"},
+};
 
 }  // namespace test
