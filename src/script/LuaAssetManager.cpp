@@ -16,8 +16,8 @@ LuaAssetManager& LuaAssetManager::GetInstance() {
     return NeverDestroyed<LuaAssetManager>();
 }
 
-std::unordered_map<std::string, Bytes>& LuaAssetManager::luaBytesDatas() {
-    struct Files : std::unordered_map<std::string, Bytes> {};
+NameMap<Bytes>& LuaAssetManager::luaBytesDatas() {
+    struct Files : NameMap<Bytes> {};
     return NeverDestroyed<Files>();
 }
 
@@ -55,13 +55,13 @@ bool LuaAssetManager::LoadAssets(const std::vector<std::string>& names) {
 }
 
 void LuaAssetManager::MakeLuaBytes(std::string_view luaName, Bytes bytes) {
-    luaBytesDatas().insert_or_assign(ToLower(luaName), std::move(bytes));
+    luaBytesDatas()[std::string(luaName)] = std::move(bytes);
 }
 
 const Bytes* LuaAssetManager::GetLuaBytes(std::string_view luaName) const {
-    const std::string path = ToLower(SluaConst::DEFAULT_LUA_PROJ) + "/src/" + ToLower(luaName);
-    const auto found = luaBytesDatas().find(ReplaceAll(path, ".", "/") + LUA_ASSET_TOKEN);
-    return found != luaBytesDatas().end() ? &found->second : nullptr;
+    const std::string path = ToLower(SluaConst::DEFAULT_LUA_PROJ) + "/src/" + std::string(luaName);
+    const auto* found = luaBytesDatas().Find(ReplaceAll(path, ".", "/") + LUA_ASSET_TOKEN);
+    return found ? &found->second : nullptr;
 }
 
 void LuaAssetManager::ClearLuaBytes() {

@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Bytes.h"
+#include "platform/base/NameMap.h"
 
 namespace QXGAME::QXBoard {
 
@@ -32,15 +32,15 @@ public:
     /// Stores a file under its asset path, replacing an earlier one.
     void MakeLuaBytes(std::string_view luaName, engine::Bytes bytes);
 
-    /// The file of a module, or null; good until the store changes. Letter case does not matter, and both
-    /// dots and slashes separate folders.
+    /// The file of a module, or null; good until the store changes. Both dots and slashes separate folders,
+    /// and the path is found in any case, by the rule of engine::NameMap.
     const engine::Bytes* GetLuaBytes(std::string_view luaName) const;
 
     void ClearLuaBytes();
 
 private:
-    /// By asset path in lower case.
-    static std::unordered_map<std::string, engine::Bytes>& luaBytesDatas();
+    /// By asset path, as its bundle stores it.
+    static engine::NameMap<engine::Bytes>& luaBytesDatas();
 
     bool LoadAssets(const std::vector<std::string>& names);
 };

@@ -64,7 +64,8 @@ TEST_F(ResourceBindings, TheManagerShowsItsStateAndAnswersLookUps) {
 TEST_F(ResourceBindings, BundlesAreHeldAndLetGoAsTheFlagsSay) {
     Run(R"(
         local path = ui .. "Note.txt"
-        assert(store:IsAssetExist("assets/gameres/ui/note.txt") and not store:IsAssetExist(path))
+        assert(store:IsAssetExist("assets/gameres/ui/note.txt") and store:IsAssetExist(path))
+        assert(not store:IsAssetExist(path .. "/"))
         assert(store:IsSceneExist("Forest") and not store:IsSceneExist("Nowhere"))
         local function kept() return store:LoadAsset(path, false) end
         local note = kept()

@@ -210,7 +210,7 @@ TEST_F(Loading, AnswersLookUpsAndOpensNothingOutsideTheStore) {
                 Optional(ElementsAre(BundleOf("Ui"), BundleOf("Art1"))));
     EXPECT_FALSE(store_->FindAllAssetBundleFilesNameByPackage("None"));
     EXPECT_THAT(store_->FindAllAssetNames(BundleOf("Art1")), Optional(ElementsAre(ToLower(kRed))));
-    EXPECT_FALSE(store_->IsAssetExist(kRed)) << "look-ups do not fold case";
+    EXPECT_TRUE(store_->IsAssetExist(kRed)) << "a look-up finds what a load finds";
 
     fs::copy_file(StorePath(BundleOf("Art1")), StorePath("../outside"));
     for (const char* name : {"../outside", "AssetBundle"}) {

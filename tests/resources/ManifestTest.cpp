@@ -23,7 +23,8 @@ TEST(ResourceManifest, IndexesAssetsAndScenesInTheOrderOfTheFile) {
     const auto manifest = AssetBundleCommon::LoadResourcesManifest();
     EXPECT_EQ(manifest->Data.Version, "2.1");
     EXPECT_THAT(manifest->GetAllAssetBundleName("shared"), Optional(ElementsAre("z", "a")));
-    EXPECT_FALSE(manifest->GetAllAssetBundleName("Shared"));
+    EXPECT_THAT(manifest->GetAllAssetBundleName("Shared"), Optional(ElementsAre("z", "a")));
+    EXPECT_FALSE(manifest->GetAllAssetBundleName("shared/"));
     // Earlier packers lower-cased only ASCII letters.
     EXPECT_THAT(manifest->GetAllAssetBundleName("ui/ärger.txt"), Optional(ElementsAre("z")));
     EXPECT_EQ(manifest->GetABNameByLevelName("Level"), "z");

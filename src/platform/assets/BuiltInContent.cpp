@@ -8,14 +8,16 @@
 #include "platform/assets/Bundle.h"
 #include "platform/assets/Package.h"
 #include "platform/base/Errors.h"
+#include "platform/base/NameMap.h"
 #include "platform/base/NeverDestroyed.h"
-#include "platform/base/Strings.h"
 
 namespace engine {
 namespace {
 
 struct BuiltIn {
     std::shared_ptr<Bundle> bundle;
+    /// The paths of its entries, by the path without the extension.
+    NameMap<std::vector<std::string>> pathsByStem;
 };
 
 std::string_view WithoutExtension(std::string_view path) {
@@ -31,7 +33,11 @@ void MountBuiltInContent(const Package& package) {
     if (!file)
         throw FormatError(fmt::format("{}: not an application package: {} is {}", package.Path(),
                                       Package::kBuiltInFile, bytes ? "corrupt" : "missing"));
-    NeverDestroyed<BuiltIn>().bundle = Bundle::Open(std::move(file), Bundle::Role::BuiltIn);
+    BuiltIn& builtIn = NeverDestroyed<BuiltIn>();
+    builtIn.bundle = Bundle::Open(std::move(file), Bundle::Role::BuiltIn);
+    builtIn.pathsByStem.clear();
+    for (const BundleEntry& entry : builtIn.bundle->Entries())
+        builtIn.pathsByStem[std::string(WithoutExtension(entry.path))].push_back(entry.path);
 }
 
 const std::shared_ptr<Bundle>& BuiltInBundle() {
@@ -40,14 +46,12 @@ const std::shared_ptr<Bundle>& BuiltInBundle() {
 
 AssetList LoadAllResources(std::string_view path) {
     AssetList assets;
-    const std::shared_ptr<Bundle> bundle = BuiltInBundle();
-    if (!bundle)
+    const BuiltIn& builtIn = NeverDestroyed<BuiltIn>();
+    const auto* paths = builtIn.bundle ? builtIn.pathsByStem.Find("resources/" + std::string(path)) : nullptr;
+    if (!paths)
         return assets;
-    const std::string wanted = "resources/" + ToLower(path);
-    for (const BundleEntry& entry : bundle->Entries()) {
-        if (WithoutExtension(entry.path) == wanted)
-            std::ranges::copy(bundle->LoadAll(entry.path), std::back_inserter(assets));
-    }
+    for (const std::string& entry : paths->second)
+        std::ranges::copy(builtIn.bundle->LoadAll(entry), std::back_inserter(assets));
     return assets;
 }
 

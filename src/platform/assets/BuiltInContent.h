@@ -17,8 +17,9 @@ void MountBuiltInContent(const Package& package);
 /// Null until a package is mounted.
 const std::shared_ptr<Bundle>& BuiltInBundle();
 
-/// From the built-in resource folder, by the path below it without the extension, in any case: "ui/logo" for
-/// Resources/Ui/Logo.png. Where several files share that path, the objects of all. Empty when there is none.
+/// From the built-in resource folder, by the path below it without the extension, in any case (by the rule of
+/// NameMap): "ui/logo" for Resources/Ui/Logo.png. Where several files share that path, the objects of all.
+/// Empty when there is none.
 AssetList LoadAllResources(std::string_view path);
 
 template <class T = Asset>

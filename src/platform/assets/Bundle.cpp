@@ -40,10 +40,8 @@ struct Bundle::Slot {
 
 Bundle::Bundle(std::shared_ptr<const BundleFile> file)
     : file_(std::move(file)), slots_(file_->Entries().size()) {
-    // Looked up by the lower-cased path. A packer that lower-cased only ASCII letters left other capitals in
-    // the paths that it stored, and those bundles are still on devices.
     for (std::size_t index = 0; index < slots_.size(); ++index)
-        indexByPath_.emplace(ToLower(file_->Entries()[index].path), index);
+        indexByPath_.TryEmplace(file_->Entries()[index].path, index);
 }
 
 Bundle::~Bundle() {
@@ -125,8 +123,8 @@ AssetResolver Bundle::ResolverFor(std::string referrer) {
 }
 
 Bundle::Place Bundle::Find(std::string_view path) {
-    const auto found = indexByPath_.find(ToLower(path));
-    return found != indexByPath_.end() ? Place{this, found->second} : Place{};
+    const auto* found = indexByPath_.Find(path);
+    return found ? Place{this, found->second} : Place{};
 }
 
 Bundle::Place Bundle::FindAnywhere(std::string_view path) {

@@ -4,20 +4,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/AssetList.h"
 #include "platform/assets/AssetResolver.h"
 #include "platform/assets/BundleFile.h"
+#include "platform/base/NameMap.h"
 
 namespace engine {
 
 class AssetRequest;
 class BundleRequest;
 
-/// An open bundle: a file of assets, each named by its project path. Names are matched without regard to
-/// case.
+/// An open bundle: a file of assets, each named by its project path. A path is found in any case, by the rule
+/// of NameMap.
 ///
 /// It is open until it is unloaded or its last holder drops it, and its file may be replaced or deleted in
 /// the meantime. An asset is made on its first load, and later loads give the same objects. What it refers to
@@ -48,7 +48,8 @@ public:
     /// The entry of that kind whose objects have that name, in any case, or null.
     const BundleEntry* FindNamed(AssetKind kind, std::string_view name) const;
 
-    /// In lower case, without the scenes. Empty once it is unloaded.
+    /// As the bundle stores them, without the scenes: in lower case, unless an earlier packer wrote it
+    /// (NameMap). Empty once it is unloaded.
     std::vector<std::string> AssetNames() const;
 
     /// Empty when there is no such asset, and also, with an error in the log, when it is corrupt.
@@ -89,9 +90,9 @@ private:
     /// way.
     bool Prepare(std::string_view path);
 
-    std::shared_ptr<const BundleFile> file_;                    ///< Null once it is unloaded.
-    std::vector<Slot> slots_;                                   ///< One for each entry.
-    std::unordered_map<std::string, std::size_t> indexByPath_;  ///< By the lower-cased path
+    std::shared_ptr<const BundleFile> file_;  ///< Null once it is unloaded.
+    std::vector<Slot> slots_;                 ///< One for each entry.
+    NameMap<std::size_t> indexByPath_;        ///< Of the first entry with each path.
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Strings.h"
 #include "resources/loading/LoadRequests.h"
+#include "resources/store/ResourceManifest.h"
 
 namespace QXGAME::QXBoard {
 namespace {
@@ -34,6 +35,11 @@ bool AssetBundleManager::CanLoadAssetBundleAndDependencies(const std::string& as
            });
 }
 
+std::optional<std::string> AssetBundleManager::StoredAssetName(const std::string& asset) const {
+    const std::string* stored = resManifest_ ? resManifest_->FindAssetPath(asset) : nullptr;
+    return stored ? std::optional(*stored) : std::nullopt;
+}
+
 std::optional<std::string> AssetBundleManager::ChooseAssetBundle(const std::string& asset) const {
     for (const std::string& bundle : FindAllAssetBundleNameByAsset(asset).value_or(Names())) {
         if (CanLoadAssetBundleAndDependencies(bundle))
@@ -45,10 +51,11 @@ std::optional<std::string> AssetBundleManager::ChooseAssetBundle(const std::stri
 engine::AssetList AssetBundleManager::LoadAllObjects(const std::string& asset, bool unloadAssetBundle) {
     if (!CanLoad())
         return {};
-    const std::string name = engine::ToLower(asset);
-    const auto bundleName = ChooseAssetBundle(name);
+    const auto stored = StoredAssetName(asset);
+    const auto bundleName = stored ? ChooseAssetBundle(*stored) : std::nullopt;
     if (!bundleName) {
-        engine::LogWarning("AssetBundle can't find. Asset name is (" + name + ")!");
+        engine::LogWarning("AssetBundle can't find. Asset name is (" +
+                           stored.value_or(engine::ToLower(asset)) + ")!");
         return {};
     }
     return LoadOrLog([&] {
@@ -58,20 +65,22 @@ engine::AssetList AssetBundleManager::LoadAllObjects(const std::string& asset, b
         const auto bundle = LoadAssetBundle(*bundleName, taken);
         if (!bundle)
             throw engine::IoError("cannot open the bundle " + *bundleName);
-        engine::AssetList objects = bundle->LoadAll(name);
+        engine::AssetList objects = bundle->LoadAll(*stored);
         if (!unloadAssetBundle)
-            SaveAssetDependency(name, taken);
+            SaveAssetDependency(*stored, taken);
         return objects;
     });
 }
 
 auto AssetBundleManager::LoadAssetAsync(const std::string& asset, bool unloadAssetBundle)
     -> std::shared_ptr<AssetLoadRequest> {
-    const auto bundleName = CanLoad() ? ChooseAssetBundle(engine::ToLower(asset)) : std::nullopt;
+    const auto stored = CanLoad() ? StoredAssetName(asset) : std::nullopt;
+    const auto bundleName = stored ? ChooseAssetBundle(*stored) : std::nullopt;
     if (!bundleName)
         return nullptr;
     return LoadOrLog([&] {
-        const auto loader = std::make_shared<AssetAsyncLoader>(*bundleName, asset, unloadAssetBundle);
+        const auto loader =
+            std::make_shared<AssetAsyncLoader>(*bundleName, *stored, asset, unloadAssetBundle);
         StartTask(StartLoadAssetAsync(loader));
         return std::make_shared<AssetLoadRequest>(loader);
     });
@@ -104,8 +113,18 @@ void AssetBundleManager::SaveAssetDependency(const std::string& asset, Reference
     cacheAssetDepends[asset].push_back(std::exchange(taken, {}));
 }
 
+// A load records only an asset that the manifest holds, under its stored path. One that the manifest does not
+// hold (or no manifest at all) leaves only records made before a launch, which closed their bundles first.
 void AssetBundleManager::UnloadAsset(const std::string& asset) {
-    const auto found = cacheAssetDepends.find(engine::ToLower(asset));
+    DisposeAssetDependency(StoredAssetName(asset).value_or(engine::ToLower(asset)));
+}
+
+void AssetBundleManager::UnloadScene(const std::string& sceneName) {
+    DisposeAssetDependency(engine::ToLower(sceneName));
+}
+
+void AssetBundleManager::DisposeAssetDependency(const std::string& asset) {
+    const auto found = cacheAssetDepends.find(asset);
     if (found == cacheAssetDepends.end())
         return;
     References taken = std::move(found->second.back());

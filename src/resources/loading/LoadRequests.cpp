@@ -2,6 +2,7 @@
 
 #include "platform/assets/BundleRequests.h"
 #include "platform/base/ScopeExit.h"
+#include "platform/base/Strings.h"
 
 namespace QXGAME::QXBoard {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/base/Strings.h"
 #include "platform/scene/AsyncOperation.h"
 #include "resources/store/AssetBundleManager.h"
 
@@ -32,15 +31,15 @@ protected:
 
 class AssetBundleManager::AssetAsyncLoader final : public AsyncLoader {
 public:
-    std::string AssetName;  ///< In lower case.
+    std::string AssetName;  ///< As the manifest stores it: in lower case, unless an earlier packer wrote it.
     std::string OrignalAssetName;
     std::shared_ptr<engine::Asset> Asset;
     std::optional<engine::AssetList> AllAssets;
 
-    AssetAsyncLoader(std::string bundle, const std::string& asset, bool unload)
+    AssetAsyncLoader(std::string bundle, std::string stored, std::string asset, bool unload)
         : AsyncLoader(std::move(bundle), unload),
-          AssetName(engine::ToLower(asset)),
-          OrignalAssetName(asset) {}
+          AssetName(std::move(stored)),
+          OrignalAssetName(std::move(asset)) {}
 
     engine::FrameTask StartLoadAssetAsync(engine::Ref<AssetBundleManager> mgr);
 

@@ -5,7 +5,6 @@
 #include "platform/assets/BundleRequests.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScopeExit.h"
-#include "platform/base/Strings.h"
 #include "resources/store/AssetBundleCommon.h"
 #include "resources/store/AssetBundleManager.h"
 #include "resources/store/ResourceManifest.h"
@@ -73,7 +72,8 @@ engine::FrameTask AssetBundleManager::LoadAssetBundleAsync(std::string assetBund
     if (!AssetBundleCommon::IsValidBundleName(assetBundleName))
         co_return;
 
-    AsyncOpen open(GetAssetBundlePath(engine::ToLower(assetBundleName)), taken);
+    // By its name as given, like the synchronous open: the manifests name the file as it lies in the store.
+    AsyncOpen open(GetAssetBundlePath(assetBundleName), taken);
     asyncLoadingAssetbundle[assetBundleName] = &open;
     const engine::ScopeExit abandon([&, self = engine::Ref<AssetBundleManager>(this)] {
         if (self && !open.finished)

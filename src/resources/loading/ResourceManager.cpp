@@ -6,6 +6,7 @@
 #include "platform/assets/BuiltInContent.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "resources/loading/LoadRequests.h"
 
 namespace QXGAME::QXBoard {

@@ -87,9 +87,10 @@ public:
     /// As CompareContentVersions (ContentVersion.h).
     static int CompareVersion(const std::optional<std::string>& ver1, const std::optional<std::string>& ver2);
 
-    // Loading. An asset goes by its project path in any case, a scene by its level name. Unless the store is
-    // ready and sound, all three give null. With the flag set, a load lets go of its bundles as soon as it
-    // has its result, which survives; without it, they are held until UnloadAsset or UnloadScene.
+    // Loading. An asset goes by its project path in any case (engine::NameMap says which one a path means, in
+    // these and in the look-ups), a scene by its level name. Unless the store is ready and sound, all three
+    // give null. With the flag set, a load lets go of its bundles as soon as it has its result, which
+    // survives; without it, they are held until UnloadAsset or UnloadScene.
 
     template <class T = engine::Asset>
     std::shared_ptr<T> LoadAsset(const std::string& asset, bool unload_assetbundle = true) {
@@ -103,7 +104,7 @@ public:
 
     /// Gives back the bundles of one load. A bundle that closes takes the objects loaded from it along.
     void UnloadAsset(const std::string& asset);
-    void UnloadScene(const std::string& sceneName) { UnloadAsset(sceneName); }
+    void UnloadScene(const std::string& sceneName);
 
     // These close bundles whoever holds them.
 
@@ -113,7 +114,8 @@ public:
     void UnloadAssetBundlePermanent(bool unloadAllLoadedObjects);
     void UnloadAllAssetBundle(bool unloadAllLoadedObjects);
 
-    // Look-ups. Unlike the loads, they take names exactly as the manifests spell them.
+    // Look-ups. An asset goes by its path as for the loads; a bundle by its name exactly as the manifests
+    // spell it.
 
     /// Opens the bundle and leaves it open.
     std::optional<Names> FindAllAssetNames(const std::string& assetBundleName);
@@ -181,9 +183,13 @@ private:
     // Loading assets and scenes (loading/AssetLoading.cpp).
     bool CanLoad() const { return IsSupport && isReady_ && !IsFailed(); }
     bool CanLoadAssetBundleAndDependencies(const std::string& assetBundleName) const;
+    /// The asset's path as the resource manifest stores it: what its bundle, the records and the loaders go
+    /// by.
+    std::optional<std::string> StoredAssetName(const std::string& asset) const;
     std::optional<std::string> ChooseAssetBundle(const std::string& asset) const;
     engine::AssetList LoadAllObjects(const std::string& asset, bool unloadAssetBundle);
     void SaveAssetDependency(const std::string& asset, References& taken);
+    void DisposeAssetDependency(const std::string& asset);
     engine::FrameTask StartLoadAssetAsync(std::shared_ptr<AssetAsyncLoader> loader);
     engine::FrameTask StartLoadSceneAsync(std::shared_ptr<SceneAsyncLoader> loader);
 

@@ -1,6 +1,5 @@
 #include "resources/store/ResourceManifest.h"
 
-#include "platform/base/Strings.h"
 #include "resources/store/DescriptionFile.h"
 
 namespace QXGAME::QXBoard {
@@ -34,10 +33,8 @@ void ResourceManifest::Build() {
     Assets.reserve(assetCount);
     Scenes.clear();
     for (const auto& [name, bundle] : Data.AssetBundles) {
-        // By the lower-cased name, which is what the loaders ask for: a manifest written by a packer that
-        // lower-cased only ASCII letters may hold other capitals.
         for (const std::string& asset : bundle.Assets)
-            Assets[engine::ToLower(asset)].push_back(bundle.AssetBundleName);
+            Assets[asset].push_back(bundle.AssetBundleName);
         for (const std::string& scene : bundle.Scenes)
             Scenes.try_emplace(scene, bundle.AssetBundleName);
     }
@@ -57,7 +54,13 @@ const ResourceManifestData::Scene* ResourceManifest::FindScene(const std::string
 
 std::optional<std::vector<std::string>> ResourceManifest::GetAllAssetBundleName(
     const std::string& asset) const {
-    return CopyOf(FindIn(Assets, asset));
+    const auto* found = Assets.Find(asset);
+    return found ? std::optional(found->second) : std::nullopt;
+}
+
+const std::string* ResourceManifest::FindAssetPath(const std::string& asset) const {
+    const auto* found = Assets.Find(asset);
+    return found ? &found->first : nullptr;
 }
 
 std::optional<std::string> ResourceManifest::GetABNameByScene(const std::string& scenePath) const {

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/NameMap.h"
 #include "resources/store/ResourceManifestData.h"
 
 namespace QXGAME::QXBoard {
 
-/// The description of the bundles, with indexes that say which of them hold an asset or a scene. Names and
-/// paths are matched exactly. Pointers into it are good until it is loaded again.
+/// The description of the bundles, with indexes that say which of them hold an asset or a scene. An asset's
+/// path is found in any case, by the rule of engine::NameMap; bundle names and scenes are matched exactly.
+/// Pointers into it are good until it is loaded again.
 class ResourceManifest {
 public:
     ResourceManifestData Data;
@@ -31,6 +33,9 @@ public:
     /// The bundles that hold the asset, in the manifest's order.
     std::optional<std::vector<std::string>> GetAllAssetBundleName(const std::string& asset) const;
 
+    /// The asset's path as the manifest, and so its bundles, store it. Null when it holds no such asset.
+    const std::string* FindAssetPath(const std::string& asset) const;
+
     /// The first bundle that holds the scene.
     std::optional<std::string> GetABNameByScene(const std::string& scenePath) const;
     std::optional<std::string> GetABNameByLevelName(const std::string& sceneName) const;
@@ -47,7 +52,7 @@ public:
 
 private:
     // Not for their order: their entries lie side by side, which keeps building a large index linear.
-    engine::OrderedMap<std::string, std::vector<std::string>> Assets;
+    engine::NameMap<std::vector<std::string>> Assets;
     engine::OrderedMap<std::string, std::string> Scenes;
 };
 

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "support/Folders.h"
+#include "support/Programs.h"
+#include "support/content/TestProject.h"
+#include "support/store/EarlierPacker.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Says what the store finds for the names of a package of the earlier packer, and quits once the
+/// asynchronous load is done.
+/// Says what the store finds for the names of a package of the earlier packer. The asynchronous load comes
+/// first, since a bundle that something else has opened needs no opening.
+constexpr char kBoard[] = R"(
+    local store = QXAssetBundleManager.Instance
+    local function say(...) QXGameLog.Log(table.concat({...}, " ")) end
+    local function width(texture) return texture and texture.width or "nil" end
+
+    local function lookUp()
+        for _, bundle in ipairs({"assets/gameres/plain_ab", "assets/gameres/Ωmega_ab", "assets/gameres/Ψi_ab"}) do
+            for _, asset in ipairs(store:FindAllAssetNames(bundle) or {}) do
+                say("exists", asset, tostring(store:IsAssetExist(asset)))
+            end
+        end
+        say("package Sky needs", table.concat(store:FindAllAssetBundleFilesNameByPackage("Sky") or {"nil"}, " "))
+        for _, asset in ipairs({"Assets/GameRes/Plain/Icon.png", "Assets/GameRes/Plain/İcon.png",
+                                "Assets/GameRes/Ψi/Moon.png"}) do
+            say("texture of", asset, width(QXGameCall.LoadTexture2D(asset)))
+        end
+        say("modules", require("icon"), require("İcon"), require("ärger"))
+        local function text(path)
+            local asset = QXResourceManager.LoadFromResources(path)
+            return asset and asset.text or "nil"
+        end
+        say("built in", text("Ui/Icon"), text("Ui/İcon"), text("ui/ärger"))
+    end
+
+    local moon = "Assets/GameRes/Ψi/Moon.png"
+    local request = store:LoadAssetAsync(moon, true)
+    QXTimeTickTools.AddTimeTickTask(0, function()
+        if not request or request.IsDone then
+            say("asynchronously", moon, request and request.AssetBundleName or "nil", width(request and request.Asset))
+            lookUp()
+            Engine.Application.Quit(0)
+        end
+    end, -1)
+)";
+
+TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
+    test::TestProject project;
+    test::AddEarlierPackerAssets(project);
+    project.Remove("Scenes/Start.scene")
+        .Script("Icon", "return 'icon'")
+        .Script("Jcon", "return 'İcon'")
+        .Script("Ärger", "return 'Ärger'")
+        .Script("main", kBoard);
+    ASSERT_EQ(test::RunProgram("qxpack", "project package").status, 0);
+    test::RespellAsEarlierPacker(test::TempPath("package"), test::kEarlierPackerSpellings);
+
+    const auto [status, log] = test::RunProgram("qxboard", "package --data data --headless --frames 600");
+    EXPECT_EQ(status, 0) << log;
+    for (const char* line : {
+             "exists assets/gameres/plain/icon.png true\n",
+             "exists assets/gameres/plain/İcon.png true\n",
+             "exists assets/gameres/plain/Ärger.png true\n",
+             "exists assets/gameres/Ωmega/star.png true\n",
+             "exists assets/gameres/Ψi/moon.png true\n",
+             "package Sky needs assets/gameres/plain_ab assets/gameres/Ωmega_ab\n",
+             "texture of Assets/GameRes/Plain/Icon.png 3\n",
+             "texture of Assets/GameRes/Plain/İcon.png 4\n",
+             "modules icon İcon Ärger\n",
+             "built in icon İcon Ärger\n",
+             "texture of Assets/GameRes/Ψi/Moon.png 5\n",
+             "asynchronously Assets/GameRes/Ψi/Moon.png assets/gameres/Ψi_ab 5\n",
+         })
+        EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_THAT(log, Not(HasSubstr("[error]")));
+    EXPECT_THAT(log, Not(HasSubstr("[warning]")));
+}
+
+}  // namespace
