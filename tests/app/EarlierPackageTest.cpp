@@ -10,8 +10,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// Says what the store finds for the names of a package of the earlier packer, and quits once the
-/// asynchronous load is done.
 /// Says what the store finds for the names of a package of the earlier packer. The asynchronous load comes
 /// first, since a bundle that something else has opened needs no opening.
 constexpr char kBoard[] = R"(
