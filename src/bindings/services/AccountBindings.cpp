@@ -1,5 +1,6 @@
 #include "bindings/OrNothing.h"
 #include "bindings/services/DescribedEnum.h"
+#include "bindings/services/LoginCalls.h"
 #include "bindings/services/SdkBindings.h"
 #include "platform/sdk/Account.h"
 #include "platform/sdk/Provider.h"
@@ -57,26 +58,11 @@ void BindSdkAccountService(lua::State& state) {
 }
 
 void BindSdkLoginModule(lua::State& state) {
-    lua::Class<LoginModule>(state, "Sdk.LoginModule")
-        .StaticReadOnly("Instance", [] { return Installed().login; })
-        .Method("Login", NilAsEmpty(&LoginModule::Login))
-        .Defaults("", "", "")
-        .Method("AutoLogin", &LoginModule::AutoLogin)
-        .Method("Logout", NilAsEmpty(&LoginModule::Logout))
-        .Defaults("", "", false)
-        .Method("SwitchUser", &LoginModule::SwitchUser)
-        .Method("QueryUserInfo", &LoginModule::QueryUserInfo)
-        .Method("GetLoginRet", &LoginModule::GetLoginRet)
-        .Method("GetWakeUpLoginRet", &LoginModule::GetWakeUpLoginRet)
-        .Method("ClearWakeUpLoginRet", &LoginModule::ClearWakeUpLoginRet)
-        .Method("Check", NilAsEmpty(&LoginModule::Check))
-        .Defaults("", "", "")
-        .Method("CheckLogin", NilAsEmpty(&LoginModule::CheckLogin))
-        .Defaults("", "", "")
-        .Method("ChannelPermissionAuth", NilAsEmpty(&LoginModule::ChannelPermissionAuth))
-        .Defaults("", "", "")
-        .Method("CheckUniversalLink", NilAsEmpty(&LoginModule::CheckUniversalLink))
-        .Defaults("", "");
+    lua::Class<LoginModule> module(state, "Sdk.LoginModule");
+    module.StaticReadOnly("Instance", [] { return Installed().login; });
+    AddLoginCalls<LoginModule>([&](const char* name, auto call) -> auto& {
+        return module.Method(name, call);
+    });
 }
 
 void BindSdkAccountTools(lua::State& state) {
