@@ -10,9 +10,9 @@
 
 namespace test {
 
-Outcome RunProgram(std::string_view name, std::string_view arguments) {
-    const std::string command =
-        fmt::format("cd '{}' && exec '{}' {} 2>log", TempPath(), ProgramPath(name), arguments);
+Outcome RunProgram(std::string_view name, std::string_view arguments, std::string_view environment) {
+    const std::string command = fmt::format("cd '{}' && {} exec '{}' {} 2>log", TempPath(), environment,
+                                            ProgramPath(name), arguments);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(TempPath("log"))};
 }

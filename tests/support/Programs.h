@@ -10,8 +10,9 @@ struct Outcome {
     std::string log;  ///< Standard error.
 };
 
-/// Runs a program of this build to its end, in the test's temporary folder. The shell reads the arguments.
-Outcome RunProgram(std::string_view name, std::string_view arguments);
+/// Runs a program of this build to its end, in the test's temporary folder. The shell reads the arguments,
+/// and the environment's further variables, such as "A=1 B='two'".
+Outcome RunProgram(std::string_view name, std::string_view arguments, std::string_view environment = {});
 
 /// What a shell command, such as openssl or xz, makes of that input. The test fails if the command does.
 std::string Filter(std::string_view command, std::string_view input);
