@@ -9,12 +9,15 @@
 #include "core/crypto/AESEncryptTool.h"
 #include "core/crypto/EncryptMD5Tools.h"
 #include "core/files/CompressTools.h"
+#include "core/tools/TextEncoding.h"
 #include "platform/assets/Package.h"
 #include "platform/base/Files.h"
 #include "platform/base/JsonRecords.h"
 #include "platform/base/Strings.h"
 #include "qxpack/Bundling.h"
 #include "qxpack/ContentChecker.h"
+#include "qxpack/FolderLocks.h"
+#include "qxpack/OutputPlace.h"
 #include "qxpack/StagedOutput.h"
 #include "resources/store/AssetBundleCommon.h"
 #include "resources/store/DescriptionFile.h"
@@ -29,7 +32,6 @@ using QXGAME::QXBoard::AssetBundleCommon;
 using QXGAME::QXBoard::CompressTools;
 using QXGAME::QXBoard::ResourceManifestData;
 using QXGAME::QXBoard::ResourcePackagesData;
-using Form = StagedOutput::Form;
 
 constexpr char kPackageContent[] = "assets";
 
@@ -47,20 +49,24 @@ std::string StoreFolderIn(Output output) {
 
 /// The files that a run writes into one of its outputs, as the resource manifest that it wrote there lists
 /// them: this has to follow Packer::WriteStoreFile and Packer::Run, and packing over earlier output shows
-/// that it does.
-std::vector<std::string> EarlierFilesIn(const std::filesystem::path& target, Output output) {
+/// that it does. The package's settings are qxpack's only while the project has them: without, a settings
+/// file there is someone else's.
+std::vector<std::string> EarlierFilesIn(const engine::Package& target, Output output, bool hasSettings) {
     const std::string store = StoreFolderIn(output);
-    const std::string manifestFile = target / store / AssetBundleCommon::RESOURCES_MANIFEST_FILE_NAME;
+    const std::string manifestFile =
+        fmt::format("{}/{}", store, AssetBundleCommon::RESOURCES_MANIFEST_FILE_NAME);
     ResourceManifestData manifest;
     bool read = false;
     try {
-        read = QXGAME::QXBoard::ReadDescriptionFile(manifest, manifestFile);
+        const std::optional<Bytes> text = target.Read(manifestFile);
+        read = text && QXGAME::QXBoard::ParseDescription(manifest, QXGAME::QXBoard::DecodeTextFile(*text));
     } catch (const std::exception&) {
     }
     if (!read)
-        throw engine::IoError(manifestFile +
-                              ": it cannot be read, so qxpack cannot tell what it wrote beside it, "
-                              "and replaces nothing");
+        throw engine::IoError(
+            fmt::format("{}/{}: it cannot be read, so qxpack cannot tell what it wrote beside "
+                        "it, and replaces nothing",
+                        target.Path(), manifestFile));
 
     std::vector<std::string> files;
     const auto stored = [&](std::string_view name) { files.push_back(fmt::format("{}/{}", store, name)); };
@@ -73,9 +79,29 @@ std::vector<std::string> EarlierFilesIn(const std::filesystem::path& target, Out
             stored(CompressTools::GetCompressFileName(name));
     }
     if (output == Output::Package)
-        files.insert(files.end(), {std::string(engine::Package::kBuiltInFile),
-                                   std::string(engine::Package::kSettingsFile)});
+        files.emplace_back(engine::Package::kBuiltInFile);
+    if (output == Output::Package && hasSettings)
+        files.emplace_back(engine::Package::kSettingsFile);
     return files;
+}
+
+OutputPlace PackagePlace(const Job& job) {
+    const bool isZip = engine::ToLower(job.out).ends_with(".zip");
+    return {job.out, isZip ? OutputPlace::Form::Zip : OutputPlace::Form::Folder, kPackageContent};
+}
+
+std::optional<OutputPlace> ServerPlace(const Job& job) {
+    if (job.server.empty())
+        return {};
+    return OutputPlace{job.server, OutputPlace::Form::Folder, AssetBundleCommon::ROOT_FOLDER_NAME};
+}
+
+/// Runs into one place follow one another, and a run whose two outputs overlap writes nothing.
+FolderLocks LockApart(const OutputPlace& package, const std::optional<OutputPlace>& server) {
+    if (!server)
+        return FolderLocks({package.LockedFolder()});
+    RefuseOverlap(package, *server);
+    return FolderLocks({package.LockedFolder(), server->LockedFolder()});
 }
 
 template <class Record>
@@ -89,13 +115,16 @@ public:
     explicit Packer(const Job& job)
         : job_(job),
           project_(Project::Read(job.project)),
-          package_(job.out, engine::ToLower(job.out).ends_with(".zip") ? Form::Zip : Form::Folder,
-                   kPackageContent, engine::Package::kBuiltInFile,
-                   [](const auto& target) { return EarlierFilesIn(target, Output::Package); }) {
-        if (!job.server.empty())
-            server_.emplace(job.server, Form::Folder, AssetBundleCommon::ROOT_FOLDER_NAME,
-                            InStoreFolder(AssetBundleCommon::MAIN_MANIFEST_FILE_NAME),
-                            [](const auto& target) { return EarlierFilesIn(target, Output::Server); });
+          locks_(LockApart(PackagePlace(job), ServerPlace(job))),
+          package_(PackagePlace(job), engine::Package::kBuiltInFile,
+                   [hasSettings = project_.settings.has_value()](const engine::Package& target) {
+                       return EarlierFilesIn(target, Output::Package, hasSettings);
+                   }) {
+        // Both outputs are checked before either is written.
+        if (const std::optional<OutputPlace> server = ServerPlace(job))
+            server_.emplace(
+                *server, InStoreFolder(AssetBundleCommon::MAIN_MANIFEST_FILE_NAME),
+                [](const engine::Package& target) { return EarlierFilesIn(target, Output::Server, false); });
     }
 
     void Run() {
@@ -107,10 +136,18 @@ public:
         if (project_.settings)
             package_.Write(engine::Package::kSettingsFile, *project_.settings);
 
+        // The package goes last, as a zip file is replaced in one step; the server's folder is put back when
+        // the package cannot follow it.
         package_.Seal();
         if (server_)
             server_->Commit();
-        package_.Commit();
+        try {
+            package_.Commit();
+        } catch (...) {
+            if (server_)
+                server_->Revert();
+            throw;
+        }
     }
 
 private:
@@ -197,6 +234,7 @@ private:
 
     const Job& job_;
     Project project_;
+    FolderLocks locks_;
     StagedOutput package_;
     std::optional<StagedOutput> server_;
     engine::MainManifest::Entries mainManifest_;

@@ -7,13 +7,22 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace qxpack {
 namespace {
 
 namespace fs = std::filesystem;
+using Form = OutputPlace::Form;
 
 constexpr char kStagedZip[] = "package.zip";
+
+/// Where the earlier output lies in the stage while it is replaced.
+constexpr char kEarlier[] = "earlier";
+
+bool Exists(const fs::path& path) {
+    return fs::exists(fs::symlink_status(path));
+}
 
 bool AddToZip(zip_t* zip, const fs::path& file, const std::string& name) {
     constexpr zip_uint16_t kNewYear1980 = (1 << 5) | 1;
@@ -49,52 +58,27 @@ void ZipFolder(const fs::path& folder, const fs::path& zipPath) {
     throw engine::IoError(fmt::format("{}: {}", zipPath.string(), cause));
 }
 
-/// Throws, naming the first in order, when `replaced` holds anything but `files` and the folders on their
-/// way. qxpack writes only plain files and folders, so a link, or a folder where it wrote a file, is a
-/// stranger too.
-void RefuseStrangers(const fs::path& target, const fs::path& replaced,
-                     const std::vector<std::string>& files) {
-    const std::set<fs::path> written(files.begin(), files.end());
-    std::set<fs::path> folders;
-    for (const fs::path& file : written) {
-        for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path())
-            folders.insert(folder);
-    }
-    std::set<fs::path> strangers;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(replaced)) {
-        const fs::path name = entry.path().lexically_relative(target);
-        const fs::file_type type = entry.symlink_status().type();
-        const bool known = type == fs::file_type::directory
-                               ? folders.contains(name)
-                               : type == fs::file_type::regular && written.contains(name);
-        if (!known)
-            strangers.insert(entry.path());
-    }
-    if (strangers.empty())
+/// A stage is left behind only by a run that was stopped. When it stopped between the two renames of a
+/// commit, the place is empty and its earlier output lies in the stage.
+void PutBackWhatAStoppedRunSetAside(const OutputPlace& place) {
+    const fs::path stage = place.Stage();
+    if (!Exists(stage))
         return;
-    const std::string others =
-        strangers.size() > 1 ? fmt::format(" (and {} more)", strangers.size() - 1) : std::string();
-    throw engine::IoError(fmt::format("{}: qxpack did not write it{}, so {} is left as it is",
-                                      strangers.begin()->string(), others, replaced.string()));
+    const fs::path earlier = stage / kEarlier;
+    if (fs::is_directory(fs::symlink_status(stage)) && Exists(earlier) && !Exists(place.Replaced())) {
+        fs::rename(earlier, place.Replaced());
+        engine::LogInfo(place.Replaced().string() + ": put back as it was before a run that was stopped");
+    }
+    fs::remove_all(stage);
 }
 
 }  // namespace
 
-StagedOutput::StagedOutput(const std::string& target, Form form, std::string_view content,
-                           std::string_view landmark, const EarlierFiles& earlierFiles)
-    : target_(target), form_(form), content_(content) {
-    if (fs::exists(target_) && fs::is_directory(target_) != (form == Form::Folder))
-        throw engine::IoError(
-            fmt::format("{}: it is in the way, being {} folder", target, form == Form::Zip ? "a" : "no"));
-    const fs::path replaced = form == Form::Folder ? target_ / content : target_;
-    if (form == Form::Folder && fs::exists(replaced) && !fs::is_empty(replaced)) {
-        if (!fs::exists(target_ / landmark))
-            throw engine::IoError(replaced.string() +
-                                  ": it is no earlier output of qxpack, so it is not replaced");
-        RefuseStrangers(target_, replaced, earlierFiles(target_));
-    }
-    stage_ = replaced.string() + std::string(engine::kUnfinishedFileSuffix);
-    fs::remove_all(stage_);
+StagedOutput::StagedOutput(OutputPlace place, std::string_view landmark, const EarlierFiles& earlierFiles)
+    : place_(std::move(place)) {
+    PutBackWhatAStoppedRunSetAside(place_);
+    CheckReplaceable(place_, landmark, earlierFiles);
+    stage_ = place_.Stage();
 }
 
 StagedOutput::~StagedOutput() {
@@ -106,27 +90,59 @@ void StagedOutput::Write(std::string_view name, engine::ByteView data) const {
     engine::WriteFileAtomically(stage_ / name, data);
 }
 
-void StagedOutput::Seal() const {
-    if (form_ == Form::Zip)
-        ZipFolder(stage_ / content_, stage_ / kStagedZip);
+fs::path StagedOutput::Staged() const {
+    return place_.form == Form::Zip ? stage_ / kStagedZip : stage_ / place_.content;
 }
 
-void StagedOutput::Commit() const {
-    if (form_ == Form::Zip)
-        return fs::rename(stage_ / kStagedZip, target_);
+void StagedOutput::Seal() const {
+    if (place_.form == Form::Zip)
+        ZipFolder(stage_ / place_.content, Staged());
+}
 
-    const fs::path current = target_ / content_;
-    const fs::path earlier = stage_ / "earlier";
-    const bool replaces = fs::exists(current);
-    if (replaces)
-        fs::rename(current, earlier);
-    try {
-        fs::rename(stage_ / content_, current);
-    } catch (const fs::filesystem_error&) {
-        if (replaces)
-            fs::rename(earlier, current);
-        throw;
+void StagedOutput::Commit() {
+    const fs::path replaced = place_.Replaced();
+    const fs::path earlier = stage_ / kEarlier;
+    replacedEarlier_ = Exists(replaced);
+    if (place_.form == Form::Zip) {
+        // A zip file is replaced in one step; a link keeps the earlier one for a Revert.
+        if (replacedEarlier_)
+            fs::create_hard_link(replaced, earlier);
+        fs::rename(Staged(), replaced);
+    } else {
+        if (replacedEarlier_)
+            fs::rename(replaced, earlier);
+        try {
+            fs::rename(Staged(), replaced);
+        } catch (const fs::filesystem_error&) {
+            if (replacedEarlier_)
+                fs::rename(earlier, replaced);
+            throw;
+        }
     }
+    committed_ = true;
+}
+
+void StagedOutput::Revert() noexcept {
+    if (!committed_)
+        return;
+    committed_ = false;
+    const fs::path replaced = place_.Replaced();
+    const fs::path earlier = stage_ / kEarlier;
+    std::error_code error;
+    if (place_.form == Form::Zip) {
+        if (replacedEarlier_)
+            fs::rename(earlier, replaced, error);
+        else
+            fs::remove(replaced, error);
+    } else if (fs::rename(replaced, Staged(), error); !error && replacedEarlier_) {
+        fs::rename(earlier, replaced, error);
+        std::error_code ignored;
+        if (error)
+            fs::rename(Staged(), replaced, ignored);
+    }
+    if (error)
+        engine::LogError(
+            fmt::format("{}: the earlier output cannot be put back: {}", replaced.string(), error.message()));
 }
 
 }  // namespace qxpack

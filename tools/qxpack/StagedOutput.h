@@ -1,31 +1,26 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/base/Bytes.h"
+#include "qxpack/EarlierOutput.h"
+#include "qxpack/OutputPlace.h"
 
 namespace qxpack {
 
-/// Files that are gathered in a folder beside their target and take its place only at the very end. Without a
-/// Commit, the target stays as it was.
+/// Files that are gathered in the stage beside their place and take its place only at the very end. Without a
+/// Commit, the place stays as it was. Whoever makes one holds the lock of the place's folder for as long as
+/// it lives.
+///
+/// A run may be killed at any moment. The only time that a place is empty is between the two renames of a
+/// Commit (or of a Revert), and then the earlier output lies in the stage; the next run puts it back before
+/// it does anything else, so after any kill each place holds the earlier output or the new one, whole.
 class StagedOutput {
 public:
-    enum class Form { Folder, Zip };
-
-    /// What an earlier output in a target folder was written with: its files, relative to the target, as that
-    /// output itself tells them. Throws when it cannot tell.
-    using EarlierFiles = std::function<std::vector<std::string>(const std::filesystem::path& target)>;
-
-    /// `content` is the one folder that is replaced: in a target folder, all else is left alone. `landmark`
-    /// is a file that every such output has. A content folder is replaced only when it is empty, or when it
-    /// holds the landmark and nothing, file or folder, beyond `earlierFiles` and their folders; anything else
-    /// is refused here, before a thing is changed, rather than lost.
-    StagedOutput(const std::string& target, Form form, std::string_view content, std::string_view landmark,
-                 const EarlierFiles& earlierFiles);
+    /// Puts back what a stopped run left set aside, then refuses, by CheckReplaceable, what may not be
+    /// replaced, before a thing is written.
+    StagedOutput(OutputPlace place, std::string_view landmark, const EarlierFiles& earlierFiles);
     StagedOutput(const StagedOutput&) = delete;
     StagedOutput& operator=(const StagedOutput&) = delete;
     ~StagedOutput();
@@ -38,13 +33,21 @@ public:
 
     /// Does all that can still fail for lack of space.
     void Seal() const;
-    void Commit() const;
+
+    /// Puts the new output in place; the earlier one is kept in the stage until this is destroyed.
+    void Commit();
+
+    /// After a Commit, puts the earlier output back, for a run whose other output could not be committed.
+    /// Never throws: what cannot be undone is logged, and leaves the new output whole in place.
+    void Revert() noexcept;
 
 private:
-    std::filesystem::path target_;
-    Form form_;
-    std::string content_;
+    std::filesystem::path Staged() const;
+
+    OutputPlace place_;
     std::filesystem::path stage_;
+    bool committed_ = false;
+    bool replacedEarlier_ = false;
 };
 
 }  // namespace qxpack
