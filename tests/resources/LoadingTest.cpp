@@ -264,6 +264,20 @@ TEST_F(Loading, APackagedSceneGetsTheObjectsOfItsSettings) {
     EXPECT_EQ(OpenBundles(), "");
 }
 
+TEST_F(Loading, AnUnloadGivesBackOnlyWhatItsOwnSortKeeps) {
+    const auto note = store_->LoadAsset(kNote, false);
+    Await(store_->LoadSceneAsync("Forest", LoadSceneMode::Additive, false));
+    store_->UnloadAsset("Forest");
+    ResourceManager::Unload("FOREST");
+    store_->UnloadScene(kNote);
+    EXPECT_EQ(OpenBundles(), "Art1 Art2 Art3 Levels Ui");
+    store_->UnloadScene("FOREST");
+    EXPECT_EQ(OpenBundles(), "Art1 Art2 Art3 Ui");
+    store_->UnloadAsset(kNote);
+    EXPECT_EQ(OpenBundles(), "");
+    EXPECT_FALSE(IsAlive(note));
+}
+
 TEST_F(Loading, OnlyASceneThatIsThereIsReportedAsLoaded) {
     std::vector<std::string> loaded;
     SceneLoadManager::Request request;

@@ -67,7 +67,7 @@ engine::AssetList AssetBundleManager::LoadAllObjects(const std::string& asset, b
             throw engine::IoError("cannot open the bundle " + *bundleName);
         engine::AssetList objects = bundle->LoadAll(*stored);
         if (!unloadAssetBundle)
-            SaveAssetDependency(*stored, taken);
+            SaveAssetDependency(cacheAssetDepends, *stored, taken);
         return objects;
     });
 }
@@ -109,28 +109,28 @@ engine::FrameTask AssetBundleManager::StartLoadSceneAsync(std::shared_ptr<SceneA
     co_await loader->StartLoadSceneAsync(this);
 }
 
-void AssetBundleManager::SaveAssetDependency(const std::string& asset, References& taken) {
-    cacheAssetDepends[asset].push_back(std::exchange(taken, {}));
+void AssetBundleManager::SaveAssetDependency(Records& records, const std::string& name, References& taken) {
+    records[name].push_back(std::exchange(taken, {}));
 }
 
 // A load records only an asset that the manifest holds, under its stored path. One that the manifest does not
 // hold (or no manifest at all) leaves only records made before a launch, which closed their bundles first.
 void AssetBundleManager::UnloadAsset(const std::string& asset) {
-    DisposeAssetDependency(StoredAssetName(asset).value_or(engine::ToLower(asset)));
+    DisposeAssetDependency(cacheAssetDepends, StoredAssetName(asset).value_or(engine::ToLower(asset)));
 }
 
 void AssetBundleManager::UnloadScene(const std::string& sceneName) {
-    DisposeAssetDependency(engine::ToLower(sceneName));
+    DisposeAssetDependency(cacheSceneDepends, engine::ToLower(sceneName));
 }
 
-void AssetBundleManager::DisposeAssetDependency(const std::string& asset) {
-    const auto found = cacheAssetDepends.find(asset);
-    if (found == cacheAssetDepends.end())
+void AssetBundleManager::DisposeAssetDependency(Records& records, const std::string& name) {
+    const auto found = records.find(name);
+    if (found == records.end())
         return;
     References taken = std::move(found->second.back());
     found->second.pop_back();
     if (found->second.empty())
-        cacheAssetDepends.erase(found);
+        records.erase(found);
     DisposeAssetBundleCache(taken, true);
 }
 

@@ -9,7 +9,8 @@ namespace QXGAME::QXBoard {
 using engine::FrameTask;
 using Manager = engine::Ref<AssetBundleManager>;
 
-FrameTask AssetBundleManager::AsyncLoader::Run(Manager mgr, std::string key, FrameTask loadContent) {
+FrameTask AssetBundleManager::AsyncLoader::Run(Manager mgr, Records AssetBundleManager::*records,
+                                               std::string key, FrameTask loadContent) {
     References taken;
     const engine::ScopeExit giveBack([&] {
         IsStopped = !IsDone;
@@ -25,12 +26,12 @@ FrameTask AssetBundleManager::AsyncLoader::Run(Manager mgr, std::string key, Fra
     }
     co_await loadContent;
     if (Progress == 1 && !UnloadAssetBundle)
-        mgr->SaveAssetDependency(key, taken);
+        mgr->SaveAssetDependency((*mgr).*records, key, taken);
     IsDone = true;
 }
 
 FrameTask AssetBundleManager::AssetAsyncLoader::StartLoadAssetAsync(Manager mgr) {
-    return Run(mgr, AssetName, LoadContent(mgr));
+    return Run(mgr, &AssetBundleManager::cacheAssetDepends, AssetName, LoadContent(mgr));
 }
 
 FrameTask AssetBundleManager::AssetAsyncLoader::LoadContent(Manager mgr) {
@@ -46,7 +47,7 @@ FrameTask AssetBundleManager::AssetAsyncLoader::LoadContent(Manager mgr) {
 }
 
 FrameTask AssetBundleManager::SceneAsyncLoader::StartLoadSceneAsync(Manager mgr) {
-    return Run(mgr, engine::ToLower(SceneName), LoadContent());
+    return Run(mgr, &AssetBundleManager::cacheSceneDepends, engine::ToLower(SceneName), LoadContent());
 }
 
 FrameTask AssetBundleManager::SceneAsyncLoader::LoadContent() {

@@ -24,9 +24,10 @@ protected:
         : AssetBundleName(std::move(bundle)), UnloadAssetBundle(unload) {}
 
     /// Opens the bundles and runs `loadContent`, which sets Progress to 1 if it gets anywhere. The references
-    /// are then either recorded under `key` or given back, as they also are when the task is stopped.
-    engine::FrameTask Run(engine::Ref<AssetBundleManager> mgr, std::string key,
-                          engine::FrameTask loadContent);
+    /// are then either recorded under `key` among the manager's `records` or given back, as they also are
+    /// when the task is stopped.
+    engine::FrameTask Run(engine::Ref<AssetBundleManager> mgr, Records AssetBundleManager::*records,
+                          std::string key, engine::FrameTask loadContent);
 };
 
 class AssetBundleManager::AssetAsyncLoader final : public AsyncLoader {

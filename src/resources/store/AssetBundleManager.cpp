@@ -50,6 +50,7 @@ void AssetBundleManager::ShutDown() {
     UnloadAllAssetBundle(true);
     StopAllTasks();
     cacheAssetDepends.clear();
+    cacheSceneDepends.clear();
     progress_.reset();
 }
 

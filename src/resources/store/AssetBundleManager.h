@@ -146,6 +146,7 @@ private:
 
     /// The loads that are keeping one asset or scene, the latest last.
     using AssetDependCache = std::vector<References>;
+    using Records = std::unordered_map<std::string, AssetDependCache>;
 
     struct AsyncOpen;
 
@@ -188,8 +189,8 @@ private:
     std::optional<std::string> StoredAssetName(const std::string& asset) const;
     std::optional<std::string> ChooseAssetBundle(const std::string& asset) const;
     engine::AssetList LoadAllObjects(const std::string& asset, bool unloadAssetBundle);
-    void SaveAssetDependency(const std::string& asset, References& taken);
-    void DisposeAssetDependency(const std::string& asset);
+    void SaveAssetDependency(Records& records, const std::string& name, References& taken);
+    void DisposeAssetDependency(Records& records, const std::string& name);
     engine::FrameTask StartLoadAssetAsync(std::shared_ptr<AssetAsyncLoader> loader);
     engine::FrameTask StartLoadSceneAsync(std::shared_ptr<SceneAsyncLoader> loader);
 
@@ -203,7 +204,9 @@ private:
 
     std::unordered_map<std::string, std::shared_ptr<engine::Bundle>> permanentAssetBundles;
     std::unordered_map<std::string, Cache> cacheAssetBundles;
-    std::unordered_map<std::string, AssetDependCache> cacheAssetDepends;
+    /// Apart, so that a name of the one sort never gives back a load of the other.
+    Records cacheAssetDepends;  ///< By the asset's path as the resource manifest stores it.
+    Records cacheSceneDepends;  ///< By the level name, lower-cased.
     /// Each entry points into the frame task that is opening the bundle, which removes it however it ends.
     std::unordered_map<std::string, AsyncOpen*> asyncLoadingAssetbundle;
 };
