@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/assets/BuiltInContent.h"
@@ -6,6 +8,7 @@
 #include "platform/assets/Package.h"
 #include "platform/assets/Texture.h"
 #include "resources/loading/LoadRequests.h"
+#include "resources/loading/ResourceManager.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
 #include "support/Logs.h"
@@ -24,18 +27,26 @@ using testing::UnorderedElementsAre;
 constexpr char kPlain[] = "assets/gameres/plain_ab";
 constexpr char kOmega[] = "assets/gameres/Ωmega_ab";
 constexpr char kPsi[] = "assets/gameres/Ψi_ab";
+constexpr char kIcon[] = "Assets/GameRes/Plain/Icon.png";
+constexpr char kDottedIcon[] = "Assets/GameRes/Plain/İcon.png";
+/// Could mean either of those two.
+constexpr char kEitherIcon[] = "Assets/GameRes/Plaİn/icon.png";
 
 /// A store installed from a package of the earlier packer, which lower-cased only the ASCII letters of the
 /// names that it stored (AddEarlierPackerAssets).
 class EarlierPacker : public testing::Test {
 protected:
     EarlierPacker() {
-        test::TestProject project;
-        test::AddEarlierPackerAssets(project);
-        const std::string package = project.Pack();
-        test::RespellAsEarlierPacker(package, test::kEarlierPackerSpellings);
-        MountBuiltInContent(Package(package));
+        test::AddEarlierPackerAssets(project_);
+        MountBuiltInContent(Package(Publish()));
         store_ = &test::LaunchStore();
+    }
+
+    /// Packs the project as the earlier packer would have.
+    std::string Publish() {
+        const std::string package = project_.Pack();
+        test::RespellAsEarlierPacker(package, test::kEarlierPackerSpellings);
+        return package;
     }
 
     /// The width of what a load at once gives, and of what an asynchronous one gives; 0 for nothing.
@@ -52,6 +63,7 @@ protected:
         return {atOnce, widthOf(request->Asset())};
     }
 
+    test::TestProject project_;
     AssetBundleManager* store_ = nullptr;
 };
 
@@ -79,8 +91,10 @@ TEST_F(EarlierPacker, EveryLookUpAndLoadFindsTheAssetThatItNames) {
         else
             EXPECT_FALSE(store_->FindAllAssetBundleNameByAsset(asset));
     }
-    EXPECT_EQ(test::TakeWarnings("AssetBundle can't find. Asset name is (assets/gameres/plain/icon.png)!"),
-              1);
+    EXPECT_EQ(
+        test::TakeWarnings("AssetBundle can't find. Asset name is (assets/gameres/plaİn/icon.png), which "
+                           "could mean several assets!"),
+        1);
 }
 
 TEST_F(EarlierPacker, TheBuiltInResourcesFollowTheSameRule) {
@@ -134,6 +148,56 @@ TEST_F(EarlierPacker, TwoAssetsThatLowerToOneKeepTheirOwnRecords) {
     EXPECT_TRUE(IsAlive(dotted));
     EXPECT_TRUE(store_->FindLoadedAssetBundle(kPlain));
     store_->UnloadAsset("Assets/GameRes/Plain/İcon.png");
+    EXPECT_FALSE(store_->FindLoadedAssetBundle(kPlain));
+}
+
+TEST_F(EarlierPacker, AnUnloadByANameThatCouldMeanEitherOfTwoAssetsLetsGoOfNeither) {
+    const struct {
+        const char* way;
+        std::function<void(const std::string&)> unload;
+    } ways[] = {
+        {"UnloadAsset", [&](const std::string& name) { store_->UnloadAsset(name); }},
+        {"ResourceManager::Unload", [](const std::string& name) { ResourceManager::Unload(name); }},
+        {"after a launch",
+         [&](const std::string& name) {
+             test::LaunchStore();
+             store_->UnloadAsset(name);
+         }},
+    };
+    for (const auto& [way, unload] : ways) {
+        for (const char* either :
+             {kEitherIcon, "assets/gameres/plaİn/icon.png", "ASSETS/GAMERES/PLAİN/İCON.PNG"}) {
+            SCOPED_TRACE(std::string(way) + " " + either);
+            const auto icon = store_->LoadAsset(kIcon, false);
+            ASSERT_TRUE(icon);
+            unload(either);
+            EXPECT_TRUE(IsAlive(icon));
+            EXPECT_TRUE(store_->FindLoadedAssetBundle(kPlain));
+            store_->UnloadAsset(kIcon);
+            EXPECT_FALSE(IsAlive(icon));
+            EXPECT_FALSE(store_->FindLoadedAssetBundle(kPlain));
+        }
+    }
+}
+
+TEST_F(EarlierPacker, ALoadKeptBeforeALaunchIsGivenBackByTheNamesThatMeantIt) {
+    const auto icon = store_->LoadAsset(kIcon, false);
+    ASSERT_TRUE(store_->LoadAsset(kDottedIcon, false));
+    ASSERT_TRUE(store_->LoadAsset("Assets/GameRes/Plain/Ärger.png", false));
+    // The content of the launch no longer holds them, and their bundle stays open for those loads.
+    project_.Describe("1.0.1").Remove("Assets/GameRes/Plain");
+    Publish();
+    test::LaunchStore();
+    ASSERT_FALSE(store_->IsAssetExist(kIcon));
+
+    store_->UnloadAsset("Assets/GameRes/Plain/Ärger.png");
+    store_->UnloadAsset(kDottedIcon);
+    // Where icon.png was loaded from, this could mean İcon.png as well.
+    store_->UnloadAsset(kEitherIcon);
+    EXPECT_TRUE(IsAlive(icon));
+    EXPECT_TRUE(store_->FindLoadedAssetBundle(kPlain));
+    store_->UnloadAsset(kIcon);
+    EXPECT_FALSE(IsAlive(icon));
     EXPECT_FALSE(store_->FindLoadedAssetBundle(kPlain));
 }
 

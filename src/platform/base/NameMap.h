@@ -49,17 +49,25 @@ public:
         return {entry.value(), isNew};
     }
 
-    /// The entry that `name` means, by the rule above, or null. Good until the map is changed.
-    const Entry* Find(std::string_view name) const {
+    /// What a name means by the rule above. Good until the map is changed.
+    struct Meaning {
+        const Entry* entry = nullptr;  ///< Null when it means none.
+        bool ambiguous = false;        ///< It means none since several stored names could be meant.
+    };
+
+    Meaning Resolve(std::string_view name) const {
         std::string key(name);
         if (const auto found = exact_.find(key); found != exact_.end())
-            return &*found;
+            return {&*found};
         if (std::string lowerAscii = ToLowerAscii(key); lowerAscii != key) {
             if (const auto found = exact_.find(lowerAscii); found != exact_.end())
-                return &*found;
+                return {&*found};
         }
-        return FindFolded(ToLower(key));
+        return ResolveFolded(ToLower(key));
     }
+
+    /// The entry that `name` means, or null.
+    const Entry* Find(std::string_view name) const { return Resolve(name).entry; }
 
     bool Contains(std::string_view name) const { return Find(name) != nullptr; }
 
@@ -79,16 +87,16 @@ private:
 
     /// The one stored name that lower-cases to `lower`. A stored name that is its own lower case is found in
     /// `exact_`, any other through `folded_`.
-    const Entry* FindFolded(const std::string& lower) const {
+    Meaning ResolveFolded(const std::string& lower) const {
         const Entry* match = nullptr;
         if (const auto found = exact_.find(lower); found != exact_.end() && ToLower(found->first) == lower)
             match = &*found;
         if (const auto fold = folded_.find(lower); fold != folded_.end()) {
             if (match || fold->second == kSeveral)
-                return nullptr;
+                return {nullptr, true};
             match = &*exact_.nth(fold->second);
         }
-        return match;
+        return {match};
     }
 
     OrderedMap<std::string, Value> exact_;

@@ -40,6 +40,23 @@ std::optional<std::string> AssetBundleManager::StoredAssetName(const std::string
     return stored ? std::optional(*stored) : std::nullopt;
 }
 
+bool AssetBundleManager::IsAmbiguousAssetName(const std::string& asset) const {
+    return resManifest_ && resManifest_->IsAmbiguousAssetPath(asset);
+}
+
+std::optional<std::string> AssetBundleManager::RecordedAssetName(const std::string& asset) const {
+    std::optional<std::string> meant;
+    for (const auto& [name, record] : cacheAssetDepends) {
+        const std::string* stored = record.manifest ? record.manifest->FindAssetPath(asset) : nullptr;
+        if (stored && *stored == name) {
+            if (meant)
+                return std::nullopt;
+            meant = name;
+        }
+    }
+    return meant;
+}
+
 std::optional<std::string> AssetBundleManager::ChooseAssetBundle(const std::string& asset) const {
     for (const std::string& bundle : FindAllAssetBundleNameByAsset(asset).value_or(Names())) {
         if (CanLoadAssetBundleAndDependencies(bundle))
@@ -54,8 +71,11 @@ engine::AssetList AssetBundleManager::LoadAllObjects(const std::string& asset, b
     const auto stored = StoredAssetName(asset);
     const auto bundleName = stored ? ChooseAssetBundle(*stored) : std::nullopt;
     if (!bundleName) {
-        engine::LogWarning("AssetBundle can't find. Asset name is (" +
-                           stored.value_or(engine::ToLower(asset)) + ")!");
+        // Its lower case would be the name of one of the assets that it could mean.
+        engine::LogWarning(
+            IsAmbiguousAssetName(asset)
+                ? "AssetBundle can't find. Asset name is (" + asset + "), which could mean several assets!"
+                : "AssetBundle can't find. Asset name is (" + stored.value_or(engine::ToLower(asset)) + ")!");
         return {};
     }
     return LoadOrLog([&] {
@@ -110,13 +130,22 @@ engine::FrameTask AssetBundleManager::StartLoadSceneAsync(std::shared_ptr<SceneA
 }
 
 void AssetBundleManager::SaveAssetDependency(Records& records, const std::string& name, References& taken) {
-    records[name].push_back(std::exchange(taken, {}));
+    AssetDependCache& record = records[name];
+    record.loads.push_back(std::exchange(taken, {}));
+    record.manifest = resManifest_;
 }
 
-// A load records only an asset that the manifest holds, under its stored path. One that the manifest does not
-// hold (or no manifest at all) leaves only records made before a launch, which closed their bundles first.
+// A load records an asset under its path as the manifest stores it, so that is what a name must mean; one
+// that could mean several assets means none, and gives back nothing. A name that the manifest holds nothing
+// for (or any name while there is none) can only be meant for a load from before a launch: one that brought
+// content without the asset, which leaves the load's bundles open, or one that failed. It means what it meant
+// in the manifest that the load went by.
 void AssetBundleManager::UnloadAsset(const std::string& asset) {
-    DisposeAssetDependency(cacheAssetDepends, StoredAssetName(asset).value_or(engine::ToLower(asset)));
+    std::optional<std::string> recorded = StoredAssetName(asset);
+    if (!recorded && !IsAmbiguousAssetName(asset))
+        recorded = RecordedAssetName(asset);
+    if (recorded)
+        DisposeAssetDependency(cacheAssetDepends, *recorded);
 }
 
 void AssetBundleManager::UnloadScene(const std::string& sceneName) {
@@ -127,9 +156,10 @@ void AssetBundleManager::DisposeAssetDependency(Records& records, const std::str
     const auto found = records.find(name);
     if (found == records.end())
         return;
-    References taken = std::move(found->second.back());
-    found->second.pop_back();
-    if (found->second.empty())
+    std::vector<References>& loads = found->second.loads;
+    References taken = std::move(loads.back());
+    loads.pop_back();
+    if (loads.empty())
         records.erase(found);
     DisposeAssetBundleCache(taken, true);
 }

@@ -144,8 +144,13 @@ private:
         std::shared_ptr<engine::Bundle> RefAssetBundle;
     };
 
-    /// The loads that are keeping one asset or scene, the latest last.
-    using AssetDependCache = std::vector<References>;
+    /// The loads that are keeping one asset or scene.
+    struct AssetDependCache {
+        std::vector<References> loads;  ///< The latest last.
+        /// The resource manifest that the latest went by. It tells what names mean the asset once a launch
+        /// has brought another.
+        std::shared_ptr<const ResourceManifest> manifest;
+    };
     using Records = std::unordered_map<std::string, AssetDependCache>;
 
     struct AsyncOpen;
@@ -187,6 +192,10 @@ private:
     /// The asset's path as the resource manifest stores it: what its bundle, the records and the loaders go
     /// by.
     std::optional<std::string> StoredAssetName(const std::string& asset) const;
+    /// Whether the resource manifest holds several assets that the name could mean.
+    bool IsAmbiguousAssetName(const std::string& asset) const;
+    /// The one record of kept loads whose asset `asset` means in the manifest that its load went by.
+    std::optional<std::string> RecordedAssetName(const std::string& asset) const;
     std::optional<std::string> ChooseAssetBundle(const std::string& asset) const;
     engine::AssetList LoadAllObjects(const std::string& asset, bool unloadAssetBundle);
     void SaveAssetDependency(Records& records, const std::string& name, References& taken);

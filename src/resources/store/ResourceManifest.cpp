@@ -63,6 +63,10 @@ const std::string* ResourceManifest::FindAssetPath(const std::string& asset) con
     return found ? &found->first : nullptr;
 }
 
+bool ResourceManifest::IsAmbiguousAssetPath(const std::string& asset) const {
+    return Assets.Resolve(asset).ambiguous;
+}
+
 std::optional<std::string> ResourceManifest::GetABNameByScene(const std::string& scenePath) const {
     return CopyOf(FindIn(Scenes, scenePath));
 }

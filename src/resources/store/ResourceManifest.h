@@ -36,6 +36,9 @@ public:
     /// The asset's path as the manifest, and so its bundles, store it. Null when it holds no such asset.
     const std::string* FindAssetPath(const std::string& asset) const;
 
+    /// Whether it holds several assets that the path could mean, and so finds none of them.
+    bool IsAmbiguousAssetPath(const std::string& asset) const;
+
     /// The first bundle that holds the scene.
     std::optional<std::string> GetABNameByScene(const std::string& scenePath) const;
     std::optional<std::string> GetABNameByLevelName(const std::string& sceneName) const;

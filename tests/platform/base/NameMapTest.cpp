@@ -16,18 +16,24 @@ TEST(NameMap, FindsTheStoredNameThatANameMeans) {
 
     const struct {
         const char* name;
-        int value;  ///< 0: none
+        int value;  ///< 0: none; -1: none, since several could be meant
     } cases[] = {
-        {"plain/icon.png", 1},  {"Plain/Icon.PNG", 1},  // ASCII letters lower-cased
-        {"plain/İcon.png", 3},  {"PLAIN/İCON.PNG", 3},
+        {"plain/icon.png", 1},
+        {"Plain/Icon.PNG", 1},  // ASCII letters lower-cased
+        {"plain/İcon.png", 3},
+        {"PLAIN/İCON.PNG", 3},
         {"Ωmega/Star.png", 2},  // lower-cased in full
-        {"plain/ärger.png", 4}, {"PLAIN/ÄRGER.PNG", 4},
-        {"plaİn/icon.png", 0},  // both icon.png and İcon.png lower to its lower case
-        {"plain/icon.png/", 0}, {"", 0},
+        {"plain/ärger.png", 4},
+        {"PLAIN/ÄRGER.PNG", 4},
+        {"plaİn/icon.png", -1},  // both icon.png and İcon.png lower to its lower case
+        {"PLAİN/İCON.PNG", -1},
+        {"plain/icon.png/", 0},
+        {"", 0},
     };
     for (const auto& [name, value] : cases) {
-        const auto* found = names.Find(name);
-        EXPECT_EQ(found ? found->second : 0, value) << name;
+        const auto [found, ambiguous] = names.Resolve(name);
+        EXPECT_EQ(found ? found->second : (ambiguous ? -1 : 0), value) << name;
+        EXPECT_EQ(names.Find(name), found) << name;
     }
     ASSERT_TRUE(names.Find("Plain/ärger.png"));
     EXPECT_EQ(names.Find("Plain/ärger.png")->first, "plain/Ärger.png");
