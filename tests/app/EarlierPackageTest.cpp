@@ -47,18 +47,51 @@ constexpr char kBoard[] = R"(
     end, -1)
 )";
 
-TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
-    test::TestProject project;
+/// Keeps icon.png and unloads it by a spelling that could mean İcon.png just as well, in each way a board
+/// may, then by its own name, telling each time whether its texture is alive and its bundle still open: an
+/// open bundle gives the very texture that it made.
+constexpr char kUnloadBoard[] = R"(
+    local store = QXAssetBundleManager.Instance
+    local function say(...) QXGameLog.Log(table.concat({...}, " ")) end
+    local icon, either = "Assets/GameRes/Plain/Icon.png", "Assets/GameRes/Plaİn/icon.png"
+    local texture
+    local function keep() texture = QXResourceManager.Load(icon, false) end
+    local function tell(what)
+        say("after " .. what .. ": texture alive", tostring(not Engine.IsNull(texture)) .. ", bundle open",
+            tostring(store:LoadAsset(icon) == texture))
+    end
+
+    keep()
+    say("kept", icon, texture.width)
+    say("load of", either, tostring(QXResourceManager.Load(either)))
+    store:UnloadAsset(either)
+    tell("UnloadAsset of either")
+    keep()
+    QXResourceManager.Unload(either)
+    tell("Unload of either")
+    QXResourceManager.Unload(icon)
+    store:UnloadAsset(icon)
+    tell("Unload and UnloadAsset of icon")
+    Engine.Application.Quit(0)
+)";
+
+/// Packs the project, with the assets of AddEarlierPackerAssets and `board` as its main script, into
+/// "package", and names things there as the earlier packer did.
+void PackAsEarlierPacker(test::TestProject& project, const char* board) {
     test::AddEarlierPackerAssets(project);
-    project.Remove("Scenes/Start.scene")
-        .Script("Icon", "return 'icon'")
-        .Script("Jcon", "return 'İcon'")
-        .Script("Ärger", "return 'Ärger'")
-        .Script("main", kBoard);
+    project.Remove("Scenes/Start.scene").Script("main", board);
     ASSERT_EQ(test::RunProgram("qxpack", "project package").status, 0);
     test::RespellAsEarlierPacker(test::TempPath("package"), test::kEarlierPackerSpellings);
+}
 
-    const auto [status, log] = test::RunProgram("qxboard", "package --data data --headless --frames 600");
+constexpr char kRun[] = "package --data data --headless --frames 600";
+
+TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
+    test::TestProject project;
+    project.Script("Icon", "return 'icon'").Script("Jcon", "return 'İcon'").Script("Ärger", "return 'Ärger'");
+    PackAsEarlierPacker(project, kBoard);
+
+    const auto [status, log] = test::RunProgram("qxboard", kRun);
     EXPECT_EQ(status, 0) << log;
     for (const char* line : {
              "exists assets/gameres/plain/icon.png true\n",
@@ -77,6 +110,26 @@ TEST(EarlierPackage, ABoardFindsEachAssetOfItInTheRealHost) {
         EXPECT_THAT(log, HasSubstr(line));
     EXPECT_THAT(log, Not(HasSubstr("[error]")));
     EXPECT_THAT(log, Not(HasSubstr("[warning]")));
+}
+
+TEST(EarlierPackage, AnUnloadByANameThatCouldMeanTwoAssetsLetsGoOfNeither) {
+    test::TestProject project;
+    PackAsEarlierPacker(project, kUnloadBoard);
+
+    const auto [status, log] = test::RunProgram("qxboard", kRun);
+    EXPECT_EQ(status, 0) << log;
+    for (const char* line : {
+             "kept Assets/GameRes/Plain/Icon.png 3\n",
+             "[warning] AssetBundle can't find. Asset name is (Assets/GameRes/Plaİn/icon.png), "
+             "which could mean several assets!\n",
+             "load of Assets/GameRes/Plaİn/icon.png nil\n",
+             "after UnloadAsset of either: texture alive true, bundle open true\n",
+             "after Unload of either: texture alive true, bundle open true\n",
+             "after Unload and UnloadAsset of icon: texture alive false, bundle open false\n",
+         })
+        EXPECT_THAT(log, HasSubstr(line));
+    EXPECT_THAT(log, Not(HasSubstr("[error]")));
+    EXPECT_THAT(log, Not(HasSubstr("(assets/gameres/plain/icon.png)")));
 }
 
 }  // namespace
