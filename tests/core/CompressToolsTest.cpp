@@ -1,12 +1,15 @@
+#include <csignal>
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "core/files/CompressTools.h"
 #include "support/Folders.h"
 #include "support/Logs.h"
 #include "support/Noise.h"
 #include "support/Programs.h"
+#include "support/content/Lzma.h"
 
 namespace {
 
@@ -46,6 +49,50 @@ TEST(CompressTools, ADamagedFileFailsAndLeavesTheEarlierOutput) {
         EXPECT_EQ(TakeErrors("bad.7z"), 1);
         EXPECT_EQ(ReadText(output), "earlier");
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(TempPath("out"))), 1);
+    }
+}
+
+struct Bound {
+    const char* name;
+    std::uint64_t zeros;   ///< That the stream unpacks to.
+    std::uint64_t length;  ///< That its header gives.
+    std::uint64_t maxSize;
+    CompressTools::DecompressResult result;
+};
+
+TEST(CompressTools, AnOutputStopsAtItsBoundWhateverTheHeaderSays) {
+    using enum CompressTools::DecompressResult;
+    constexpr std::uint64_t kBound = 100'000;
+    constexpr std::uint64_t kLarge = 16 << 20;
+    const Bound bounds[] = {
+        {"its length, exactly the bound", kBound, kBound, kBound, SUCCEED},
+        {"no length, exactly the bound", kBound, kNoLength, kBound, SUCCEED},
+        {"its length, one past", kBound + 1, kBound + 1, kBound, TOO_LARGE},
+        {"no length, one past", kBound + 1, kNoLength, kBound, TOO_LARGE},
+        {"no length, far past", kLarge, kNoLength, kBound, TOO_LARGE},
+        {"a length that says more", 10, kBound + 1, kBound, TOO_LARGE},
+        {"a length that says nearly unknown", 10, kNoLength - 1, kBound, TOO_LARGE},
+        // The decoder holds the stream to what its header says.
+        {"a length that says less", kLarge, 1000, kBound, FAILED},
+        {"nothing within nothing", 0, 0, 0, SUCCEED},
+        {"a byte beyond nothing", 1, kNoLength, 0, TOO_LARGE},
+    };
+    // Only what passes the bound unwritten can pass this.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1 << 20, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    const std::string output = TempPath("out/file");
+    for (const Bound& bound : bounds) {
+        SCOPED_TRACE(bound.name);
+        WriteText(output, "earlier");
+        const std::string file = WriteText(TempPath("bomb.7z"), LzmaOfZeros(bound.zeros, bound.length));
+        ASSERT_EQ(CompressTools::DecompressFileWithin(file, output, bound.maxSize), bound.result);
+        EXPECT_TRUE(ReadText(output) ==
+                    (bound.result == SUCCEED ? std::string(bound.zeros, '\0') : "earlier"));
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(TempPath("out"))), 1);
+        // Passing the bound is for the caller to report.
+        EXPECT_EQ(TakeErrors("bomb.7z: the stream is damaged"), bound.result == FAILED);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,20 @@ public:
     static bool CompressFile(const std::string& inFile, const std::optional<std::string>& outFile = {});
     static bool DecompressFile(const std::string& inFile, const std::optional<std::string>& outFile = {});
 
+    enum class DecompressResult { SUCCEED, FAILED, TOO_LARGE };
+
+    /// DecompressFile for an output that may hold at most `maxSize` bytes. The file's own length can only
+    /// narrow that: decoding ends where it says, and one that says more than `maxSize` is TOO_LARGE before
+    /// anything is decoded. Otherwise decoding stops as soon as the output would pass `maxSize`, having
+    /// written no byte beyond it. TOO_LARGE leaves the output as it was and is not logged, so that the caller
+    /// can say whose bound it was.
+    static DecompressResult DecompressFileWithin(const std::string& inFile, const std::string& outFile,
+                                                 std::uint64_t maxSize);
+
 private:
     static bool CompressFileLZMA(const std::string& inFile, const std::string& outFile);
-    static bool DecompressFileLZMA(const std::string& inFile, const std::string& outFile);
+    static DecompressResult DecompressFileLZMA(const std::string& inFile, const std::string& outFile,
+                                               std::uint64_t maxSize);
 };
 
 }  // namespace QXGAME::QXBoard
