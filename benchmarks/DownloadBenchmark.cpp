@@ -49,7 +49,10 @@ std::shared_ptr<const engine::MainManifest> MainManifestOf(const std::string& na
 void Fetch(benchmark::State& state, const std::string& name, bool compressed,
            const std::shared_ptr<const engine::MainManifest>& mainManifest) {
     const auto manifest = std::make_shared<ResourceManifest>();
-    manifest->Data.AssetBundles[name].IsCompress = compressed;
+    // The size bounds the unpacking too.
+    manifest->Data.AssetBundles[name] = {
+        .Size = static_cast<std::int64_t>(std::filesystem::file_size(test::TempPath("server/" + name))),
+        .IsCompress = compressed};
     const auto downloader = std::make_shared<AssetBundleDownloader>(Server().Url(), 2);
     downloader->StartDownload(test::TempPath("out"), name, manifest, mainManifest);
     while (!downloader->IsDone())

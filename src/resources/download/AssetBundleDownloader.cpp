@@ -189,7 +189,7 @@ AssetBundleDownloader::ErrorCode AssetBundleDownloader::Unpack(HttpDownloader& d
     // No bundle bears such a name, and the next start of the store deletes a file so named.
     const std::string unpacked = target + std::string(engine::kUnfinishedFileSuffix);
     const bool sound =
-        CompressTools::DecompressFile(*downloader.FullName(), unpacked) && IsAsPublished(name, unpacked);
+        UnpackWithinSize(*downloader.FullName(), name, unpacked) && IsAsPublished(name, unpacked);
     FileTools::DeleteFiles(root_, downloader.LocalName());
     std::error_code error;
     if (sound) {
@@ -201,6 +201,22 @@ AssetBundleDownloader::ErrorCode AssetBundleDownloader::Unpack(HttpDownloader& d
     }
     std::filesystem::remove(unpacked, error);
     return sound ? ErrorCode::MEMORY_NOT_ENOUGH : ErrorCode::DOWNLOAD_FAILED;
+}
+
+/// Unpacks no further than the size that the resource manifest gives the bundle, which the MD5 chain vouches
+/// for, whatever the archive says of itself: a few bytes from a server must not fill the device.
+bool AssetBundleDownloader::UnpackWithinSize(const std::string& archive, const std::string& name,
+                                             const std::string& unpacked) const {
+    using Result = CompressTools::DecompressResult;
+    const std::int64_t size = resourceManifest->Find(name)->Size;
+    // No output is within a negative size.
+    const Result result =
+        size < 0 ? Result::TOO_LARGE : CompressTools::DecompressFileWithin(archive, unpacked, size);
+    if (result == Result::TOO_LARGE)
+        engine::LogError(fmt::format("AssetBundleDownloader - {} unpacks to more than the {} bytes that the "
+                                     "resource manifest gives it",
+                                     name, size));
+    return result == Result::SUCCEED;
 }
 
 /// Whether the file holds the bytes whose MD5 the main manifest gives the bundle. Says why not in the log.

@@ -18,10 +18,11 @@ namespace QXGAME::QXBoard {
 class HttpDownloader;
 class ResourceManifest;
 
-/// Fetches a list of bundles into a folder, several at a time, and unpacks the compressed ones. A bundle
-/// takes its place in the folder only with the bytes whose MD5 the main manifest gives it; other bytes are a
-/// failed download, and are deleted rather than kept to be continued. The first failure stops the other
-/// transfers, and its code stands.
+/// Fetches a list of bundles into a folder, several at a time, and unpacks the compressed ones, each no
+/// further than the size that the resource manifest gives it. A bundle takes its place in the folder only
+/// with the bytes whose MD5 the main manifest gives it; other bytes, or more of them, are a failed download,
+/// and are deleted rather than kept to be continued. The first failure stops the other transfers, and its
+/// code stands.
 ///
 /// One thread starts and stops it; any may poll it. Make it with make_shared: a run keeps it alive.
 class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDownloader> {
@@ -78,6 +79,8 @@ private:
     void DownloadSucceed(HttpDownloader& downloader, const std::string& name);
     void DownloadError(const std::string& name, ErrorCode code);
     ErrorCode Unpack(HttpDownloader& downloader, const std::string& name);
+    bool UnpackWithinSize(const std::string& archive, const std::string& name,
+                          const std::string& unpacked) const;
     bool IsAsPublished(const std::string& name, const std::string& file) const;
 
     // These are called with it.

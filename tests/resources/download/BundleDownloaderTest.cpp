@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "FileServer.h"
@@ -15,6 +16,7 @@
 #include "support/Folders.h"
 #include "support/Logs.h"
 #include "support/Noise.h"
+#include "support/store/Store.h"
 
 using namespace QXGAME::QXBoard;
 using namespace test;
@@ -111,6 +113,27 @@ TEST_F(BundleDownloaderTest, AFailedUnpackingLeavesTheEarlierFile) {
     EXPECT_THAT(downloader->FailedDownloadList(), ElementsAre("a"));
     EXPECT_EQ(ReadText(Out("a")), "old");
     EXPECT_EQ(TakeErrors("LZMA error") + TakeErrors("DOWNLOAD_FAILED - a"), 2);
+}
+
+TEST_F(BundleDownloaderTest, AnArchiveUnpacksNoFurtherThanTheSizeThatTheManifestGives) {
+    Publish("a", true);
+    WriteText(Out("a"), "old");
+    // 0 is also what a manifest without the size reads as. The bytes are as published in every case.
+    for (const std::int64_t size : {19'999, 0, -1, 20'000}) {
+        SCOPED_TRACE(size);
+        manifest->Data.AssetBundles["a"].Size = size;
+        const bool fits = size == 20'000;
+        EXPECT_EQ(Fetch({"a"}), fits ? Code::NONE : Code::DOWNLOAD_FAILED);
+        EXPECT_EQ(ReadText(Out("a")), fits ? Content("a") : "old");
+        EXPECT_THAT(FilesIn(TempPath("out")), testing::SizeIs(1));
+        EXPECT_EQ(
+            TakeErrors(fmt::format(
+                "AssetBundleDownloader - a unpacks to more than the {} bytes that the resource manifest "
+                "gives it",
+                size)),
+            !fits);
+        EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - a"), !fits);
+    }
 }
 
 TEST_F(BundleDownloaderTest, TheFirstFailureStandsAndStopsTheRest) {

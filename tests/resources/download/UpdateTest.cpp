@@ -1,10 +1,12 @@
 // The updater and the package downloader, in the whole host.
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "FileServer.h"
 #include "core/crypto/EncryptMD5Tools.h"
@@ -15,12 +17,14 @@
 #include "resources/download/PackageDownloader.h"
 #include "resources/download/Updater.h"
 #include "resources/store/AssetBundleCommon.h"
+#include "resources/store/ResourceManifest.h"
 #include "resources/store/ResourcePackages.h"
 #include "support/Folders.h"
 #include "support/Frames.h"
 #include "support/Logs.h"
 #include "support/Noise.h"
 #include "support/board/BoardTest.h"
+#include "support/content/Lzma.h"
 #include "support/http/Nginx.h"
 #include "support/store/Store.h"
 
@@ -378,6 +382,56 @@ TEST_F(PackageTest, ACancelFromTheListenerEndsItOnceAndKeepsThePartialFile) {
     EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - "), 1);
 }
 
+/// A server whose file of one bundle is not what the manifests describe.
+class BadServerTest : public PackageTest {
+protected:
+    /// An update, or else a package download of a bundle of version 1, from nginx serving `bad` in place of
+    /// the bundle's file: expects it to fail with the error `logged` and to keep nothing of it, and then a
+    /// run from the sound server to complete.
+    void ExpectRefusedThenCompleted(bool updates, const std::string& folder, bool archived,
+                                    const std::string& bad, const std::string& logged) {
+        const std::string name = Bundle(folder);
+        const std::string plain = TempPath("server/" + Remote(folder));
+        const std::string served = archived ? CompressTools::GetCompressFileName(plain) : plain;
+        const std::string sound = ReadText(served);
+        const std::string kept = Store::GetFileFullName(name);
+        const std::optional<std::string> earlier =
+            fs::exists(kept) ? std::optional(ReadText(kept)) : std::nullopt;
+        WriteText(served, bad);
+
+        const Nginx nginx(TempPath("server"));
+        const auto run = [&] {
+            return updates ? Update(nginx.Url("")) : Download(Names{"One", "Cave"}, nginx.Url(""));
+        };
+        EXPECT_EQ(run(), Code::DOWNLOAD_FAILED);
+        if (updates) {
+            EXPECT_EQ(states.back(), Stage::FAILED);
+            EXPECT_EQ(AssetBundleManager::Instance()->GetCurrentResVersion(), "1");
+        } else {
+            EXPECT_EQ(packages->CurStatus(), Status::Failed);
+        }
+        EXPECT_EQ(TakeErrors(logged), 1);
+        EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - " + name), 1);
+        TakeErrors("DOWNLOAD_FAILED");  // Of the transfer that was stopped, and of the run.
+        TakeWarnings("download failed!");
+        // Neither whole nor as a partial file to be continued; the store's own stays.
+        EXPECT_EQ(fs::exists(kept) ? std::optional(ReadText(kept)) : std::nullopt, earlier);
+        const std::string suffixes[] = {".dl", ".7z", ".7z.dl", std::string(kUnfinishedFileSuffix)};
+        for (const std::string& suffix : suffixes)
+            EXPECT_FALSE(fs::exists(Store::GetFileFullName(name + suffix))) << suffix;
+
+        WriteText(served, sound);
+        EXPECT_EQ(run(), Code::NONE);
+        if (updates) {
+            ExpectUpToDate();
+        } else {
+            EXPECT_EQ(packages->CurStatus(), Status::Completed);
+            EXPECT_TRUE(IsAsOnServer(Bundle("extra")));
+            EXPECT_TRUE(IsAsOnServer(Bundle("level")));
+        }
+    }
+};
+
 /// A server whose file of a bundle holds other bytes than those whose MD5 the main manifest gives it.
 struct WrongBytes {
     const char* name;
@@ -400,58 +454,26 @@ std::string CutShort(std::string bytes) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
-class WrongBytesTest : public PackageTest, public testing::WithParamInterface<WrongBytes> {};
+class WrongBytesTest : public BadServerTest, public testing::WithParamInterface<WrongBytes> {};
 
 TEST_P(WrongBytesTest, FailTheRunAndAreNotKept) {
     const WrongBytes& row = GetParam();
     if (row.updates)
         PublishVersion2();
     const std::string name = Bundle(row.folder);
-    const std::string plain = TempPath("server/" + Remote(row.folder));
-    const std::string served = row.archived ? CompressTools::GetCompressFileName(plain) : plain;
-    const std::string sound = ReadText(served);
-    const std::string soundDigest = EncryptMD5Tools::Encrypt(AsBytes(ReadText(plain)));
-    const std::string bad = row.damage(ReadText(plain));
+    const std::string plain = ReadText(TempPath("server/" + Remote(row.folder)));
+    const std::string bad = row.damage(plain);
     const std::string badDigest = EncryptMD5Tools::Encrypt(AsBytes(bad));
+    std::string served = bad;
     if (row.archived) {
-        ASSERT_TRUE(CompressTools::CompressFile(WriteText(TempPath("bad"), bad), served));
-    } else {
-        WriteText(served, bad);
+        ASSERT_TRUE(CompressTools::CompressFile(WriteText(TempPath("bad"), bad)));
+        served = ReadText(TempPath("bad.7z"));
     }
-
-    const Nginx nginx(TempPath("server"));
-    const auto run = [&] {
-        return row.updates ? Update(nginx.Url("")) : Download(Names{"One", "Cave"}, nginx.Url(""));
-    };
-    EXPECT_EQ(run(), Code::DOWNLOAD_FAILED);
-    if (row.updates) {
-        EXPECT_EQ(states.back(), Stage::FAILED);
-        EXPECT_EQ(AssetBundleManager::Instance()->GetCurrentResVersion(), "1");
-    } else {
-        EXPECT_EQ(packages->CurStatus(), Status::Failed);
-    }
-    EXPECT_EQ(TakeErrors(fmt::format("{} arrived with the MD5 {}, where the main manifest gives {}", name,
-                                     badDigest, soundDigest)),
-              1);
-    EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - " + name), 1);
-    TakeErrors("DOWNLOAD_FAILED");  // Of the transfer that was stopped, and of the run.
-    TakeWarnings("download failed!");
-    // Neither whole nor as a partial file to be continued.
+    ExpectRefusedThenCompleted(row.updates, row.folder, row.archived, served,
+                               fmt::format("{} arrived with the MD5 {}, where the main manifest gives {}",
+                                           name, badDigest, EncryptMD5Tools::Encrypt(AsBytes(plain))));
     for (const auto& [file, digest] : FilesIn(StorePath()))
         EXPECT_NE(digest, badDigest) << file;
-    const std::string suffixes[] = {".dl", ".7z", ".7z.dl", std::string(kUnfinishedFileSuffix)};
-    for (const std::string& suffix : suffixes)
-        EXPECT_FALSE(fs::exists(Store::GetFileFullName(name + suffix))) << suffix;
-
-    WriteText(served, sound);
-    EXPECT_EQ(run(), Code::NONE);
-    if (row.updates) {
-        ExpectUpToDate();
-    } else {
-        EXPECT_EQ(packages->CurStatus(), Status::Completed);
-        EXPECT_TRUE(IsAsOnServer(Bundle("extra")));
-        EXPECT_TRUE(IsAsOnServer(Bundle("level")));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -463,5 +485,50 @@ INSTANTIATE_TEST_SUITE_P(
                     WrongBytes{"PackageWithACutShortBundle", false, "level", false, CutShort},
                     WrongBytes{"PackageWithAChangedArchive", false, "extra", true, Changed}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// A server whose archive of a bundle is a small stream of zeros that unpacks to far more than the size the
+/// resource manifest gives the bundle.
+struct Bomb {
+    const char* name;
+    bool updates;
+    const char* folder;
+    bool givesItsLength;  ///< Or else its header gives none, and the stream ends with a marker.
+};
+
+void PrintTo(const Bomb& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class UnpackBombTest : public BadServerTest, public testing::WithParamInterface<Bomb> {};
+
+TEST_P(UnpackBombTest, StopsAtTheManifestsSizeAndIsNotKept) {
+    constexpr std::uint64_t kZeros = 8 << 20;
+    const Bomb& row = GetParam();
+    if (row.updates)
+        PublishVersion2();
+    const std::string name = Bundle(row.folder);
+    // The server's own manifest: of version 2 for the update, of 1, as the store's, for the package.
+    const auto manifest =
+        Store::LoadResourcesManifestByPath(TempPath("server/AssetBundle/ResourcesManifest.cfg"));
+    const std::int64_t size = manifest->Find(name)->Size;
+    ASSERT_LT(size, 100'000);
+    // Nothing may be written that would fill a device first and be checked afterwards.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1 << 20, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+
+    ExpectRefusedThenCompleted(
+        row.updates, row.folder, true, LzmaOfZeros(kZeros, row.givesItsLength ? kZeros : kNoLength),
+        fmt::format("AssetBundleDownloader - {} unpacks to more than the {} bytes that the resource manifest "
+                    "gives it",
+                    name, size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, UnpackBombTest,
+                         testing::Values(Bomb{"UpdateWithoutALength", true, "zip", false},
+                                         Bomb{"UpdateWithItsLength", true, "zip", true},
+                                         Bomb{"PackageWithoutALength", false, "extra", false},
+                                         Bomb{"PackageWithItsLength", false, "extra", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
