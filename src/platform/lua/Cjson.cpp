@@ -9,6 +9,8 @@
 
 #include <lua.hpp>
 
+#include "platform/lua/State.h"
+
 extern "C" int luaopen_cjson(lua_State* lua);
 
 namespace engine::lua {
@@ -103,13 +105,11 @@ private:
             ++items;
         }
         const auto length = static_cast<lua_Integer>(largest);
-        const lua_Integer ratio = settings_.sparseRatio;
-        // The library counts in int, which these would overflow.
-        const bool isUnclear =
-            hasHugeIndex || (ratio > 0 && items > kLargestIndex / static_cast<double>(ratio));
-        const bool isSparse = ratio > 0 && length > items * ratio && length > settings_.sparseSafe;
-        if (isUnclear)
+        // The library keeps the largest index in an int, which this would overflow.
+        if (hasHugeIndex)
             return {length, true};
+        const lua_Integer ratio = settings_.sparseRatio;
+        const bool isSparse = ratio > 0 && length > items * ratio && length > settings_.sparseSafe;
         // A sparse array that is not converted is an error before any of its text.
         return {isSparse ? 0 : length, isSparse || length == 0};
     }
@@ -229,9 +229,16 @@ struct Setting {
 constexpr Setting kEncodeDepth{"encode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}};
 constexpr Setting kDecodeDepth{"decode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}};
 constexpr Setting kPrecision{"encode_number_precision", 1, {{{"the precision", 1, 14}}}};
+
+// The library counts in int whether an array is too sparse: its largest index against its items times the
+// ratio. Lua 5.4 keeps each item of a table in 16 bytes or more, so no table of a state holds more than a
+// sixteenth of the state's memory in items (2^26 in 1 GiB), and up to this ratio (31) the product stays
+// within int.
+static_assert(LUA_VERSION_NUM == 504, "the largest sparse ratio counts 16 bytes for an item of a table");
 constexpr lua_Integer kMaxInt = std::numeric_limits<int>::max();
+constexpr lua_Integer kMaxSparseRatio = kMaxInt / static_cast<lua_Integer>(State::kMemoryLimit / 16);
 constexpr Setting kSparse{
-    "encode_sparse_array", 3, {{{}, {"the ratio", 0, kMaxInt}, {"the safe length", 0, kMaxInt}}}};
+    "encode_sparse_array", 3, {{{}, {"the ratio", 0, kMaxSparseRatio}, {"the safe length", 0, kMaxInt}}}};
 
 bool IsSwitch(lua_State* lua, int index) {
     if (lua_type(lua, index) == LUA_TBOOLEAN)

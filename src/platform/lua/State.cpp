@@ -15,9 +15,6 @@
 namespace engine::lua {
 namespace {
 
-/// Beyond this a script gets Lua's "not enough memory", before the system ends the process.
-constexpr std::size_t kMemoryLimit = std::size_t{1} << 30;
-
 /// Lua limits nested calls per thread, which does not bound callbacks that are raised from coroutines.
 constexpr std::uintptr_t kNativeStackLimit = std::uintptr_t{3} << 20;
 

@@ -41,6 +41,10 @@ public:
         void (*call_)(const void*, lua_State*);
     };
 
+    /// What the state may allocate, all its threads together. Beyond it a script gets Lua's "not enough
+    /// memory", before the system ends the process.
+    static constexpr std::size_t kMemoryLimit = std::size_t{1} << 30;
+
     /// `require` finds the native modules, then those of the loader, and nothing else.
     static std::shared_ptr<State> Open(Loader loader = {});
 

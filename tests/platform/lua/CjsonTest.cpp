@@ -118,7 +118,7 @@ TEST_F(Cjson, SettingsTakeOnlyWhatTheLibraryKeepsWhole) {
             end
             for _, case in ipairs {
                 {{"maybe"}, 'argument #1 must be true, false, "on" or "off"'},
-                {{true, (1 << 32) + 2}, "the ratio must be an integer from 0 to 2147483647"},
+                {{true, (1 << 32) + 2}, "the ratio must be an integer from 0 to 31"},
                 {{true, 2, -1}, "the safe length must be an integer from 0 to 2147483647"},
                 {{true, 2, 10, 1}, "expected at most 3 arguments"},
             } do
@@ -137,6 +137,39 @@ TEST_F(Cjson, SettingsTakeOnlyWhatTheLibraryKeepsWhole) {
         local deep = {}
         for _ = 1, 500000 do deep = {deep} end
         fails("excessive nesting", cjson.encode, deep)
+    )lua");
+}
+
+// The library counts an array's items times the ratio in int: with a ratio of 1000 a dense array of 2,200,000
+// items was refused as too sparse, and with convert on and a ratio of 2^31 - 1, {1, 2} became an object.
+TEST_F(Cjson, EverySparseRatioThatIsTakenGivesTheRightText) {
+    Run(kPrelude);
+    Run(R"lua(
+        local dense = {}
+        for index = 1, 2200000 do dense[index] = 1 end
+        local denseText = "[" .. ("1,"):rep(#dense - 1) .. "1]"
+        for _, module in ipairs {cjson, cjson.new()} do
+            for _, ratio in ipairs {32, 1000, 1 << 30, (1 << 31) - 1} do
+                fails("cjson.encode_sparse_array: the ratio must be an integer from 0 to 31",
+                      module.encode_sparse_array, true, ratio)
+                assert(select(2, module.encode_sparse_array()) == 2)
+            end
+            for _, case in ipairs {
+                {{false, 31}, dense, denseText},
+                {{false, 31, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "[1,2,3,4,5,6,7,8,9,10,11]"},
+                {{true, 31, 0}, {1, 2}, "[1,2]"},
+                {{true, 31, 0}, {[31] = 1}, "[" .. ("null,"):rep(30) .. "1]"},
+                {{true, 31, 0}, {[32] = 1}, '{"32":1}'},
+                {{false, 31, 0}, {[32] = 1}, "excessively sparse array"},
+                {{false, 31, 40}, {[40] = 1}, "[" .. ("null,"):rep(39) .. "1]"},
+                {{false, 0, 0}, {[40] = 1}, "[" .. ("null,"):rep(39) .. "1]"},
+            } do
+                module.encode_sparse_array(table.unpack(case[1]))
+                local ok, text = pcall(module.encode, case[2])
+                assert((ok and text or text:match("excessively sparse array")) == case[3], text:sub(1, 80))
+            end
+            module.encode_sparse_array(false, 2, 10)
+        end
     )lua");
 }
 
