@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <new>
 #include <string_view>
 
 #include <lua.hpp>
@@ -159,55 +160,13 @@ private:
     std::size_t length_ = 0;
 };
 
-/// Calls the function that the upvalue holds with the arguments on the stack, and gives all its results.
-int CallOriginal(lua_State* lua) {
-    lua_pushvalue(lua, lua_upvalueindex(1));
-    lua_insert(lua, 1);
-    lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
-    return lua_gettop(lua);
-}
-
-/// The value of the setting that the function in the upvalue reports when called without arguments.
-lua_Integer ReadSetting(lua_State* lua, int upvalue, int result = 1) {
-    lua_pushvalue(lua, lua_upvalueindex(upvalue));
-    lua_call(lua, 0, result);
-    const lua_Integer value = lua_tointeger(lua, -1);
-    lua_pop(lua, result);
-    return value;
-}
-
-// The upvalues of the encoder: the library's encoder, and the functions that report its settings.
-enum EncoderUpvalue { kPrecisionSetting = 2, kMaxDepthSetting, kSparseSetting };
-
-// The library's own refusals of a wrong call would name no function, since it is called from here.
-int ExpectOneArgument(lua_State* lua, const char* function) {
-    return luaL_error(lua, "cjson.%s: expected 1 argument, got %d", function, lua_gettop(lua));
-}
-
-int Encode(lua_State* lua) {
-    if (lua_gettop(lua) != 1)
-        return ExpectOneArgument(lua, "encode");
-    const Estimate::Settings settings{
-        .precision = static_cast<int>(ReadSetting(lua, kPrecisionSetting)),
-        // The walk nests as deep as the value, so never beyond what the setters allow.
-        .maxDepth = std::min(ReadSetting(lua, kMaxDepthSetting), kMaxDepth),
-        .sparseRatio = ReadSetting(lua, kSparseSetting, 2),
-        .sparseSafe = ReadSetting(lua, kSparseSetting, 3),
-    };
-    if (!Estimate(lua, settings).Value(0))
-        return luaL_error(lua, "cjson.encode: the value is too large: its text could need more than 256 MiB");
-    return CallOriginal(lua);
-}
-
-int Decode(lua_State* lua) {
-    if (lua_gettop(lua) != 1)
-        return ExpectOneArgument(lua, "decode");
-    if (lua_type(lua, 1) != LUA_TSTRING && lua_type(lua, 1) != LUA_TNUMBER)
-        return luaL_error(lua, "cjson.decode: expected a string, got %s", luaL_typename(lua, 1));
-    if (lua_type(lua, 1) == LUA_TSTRING && luaL_len(lua, 1) > static_cast<lua_Integer>(kMaxText))
-        return luaL_error(lua, "cjson.decode: the text is longer than 256 MiB");
-    return CallOriginal(lua);
-}
+// The library counts in int whether an array is too sparse: its largest index against its items times the
+// ratio. Lua 5.4 keeps each item of a table in 16 bytes or more, so no table of a state holds more than a
+// sixteenth of the state's memory in items (2^26 in 1 GiB), and up to this ratio (31) the product stays
+// within int.
+static_assert(LUA_VERSION_NUM == 504, "the largest sparse ratio counts 16 bytes for an item of a table");
+constexpr lua_Integer kMaxInt = std::numeric_limits<int>::max();
+constexpr lua_Integer kMaxSparseRatio = kMaxInt / static_cast<lua_Integer>(State::kMemoryLimit / 16);
 
 /// An argument of a setting: a switch (true, false, "on" or "off"), or an integer within bounds. The library
 /// keeps only the low 32 bits of an integer, so -(1 << 32) + 5 would become 5: each is checked whole before
@@ -223,22 +182,79 @@ struct Setting {
     const char* name;
     int count;
     std::array<Argument, 3> arguments;
+    /// Takes what the estimate needs of the values that the library reports, on top of the stack. Null when
+    /// the estimate needs none.
+    void (*keep)(lua_State* lua, Estimate::Settings& settings);
 };
 
-// The library nests in native code, so a deep value with a high limit would overflow the native stack.
-constexpr Setting kEncodeDepth{"encode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}};
-constexpr Setting kDecodeDepth{"decode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}};
-constexpr Setting kPrecision{"encode_number_precision", 1, {{{"the precision", 1, 14}}}};
+void KeepEncodeDepth(lua_State* lua, Estimate::Settings& settings) {
+    // The estimate nests as deep as the value, so never beyond what the setters allow.
+    settings.maxDepth = std::min(lua_tointeger(lua, -1), kMaxDepth);
+}
 
-// The library counts in int whether an array is too sparse: its largest index against its items times the
-// ratio. Lua 5.4 keeps each item of a table in 16 bytes or more, so no table of a state holds more than a
-// sixteenth of the state's memory in items (2^26 in 1 GiB), and up to this ratio (31) the product stays
-// within int.
-static_assert(LUA_VERSION_NUM == 504, "the largest sparse ratio counts 16 bytes for an item of a table");
-constexpr lua_Integer kMaxInt = std::numeric_limits<int>::max();
-constexpr lua_Integer kMaxSparseRatio = kMaxInt / static_cast<lua_Integer>(State::kMemoryLimit / 16);
-constexpr Setting kSparse{
-    "encode_sparse_array", 3, {{{}, {"the ratio", 0, kMaxSparseRatio}, {"the safe length", 0, kMaxInt}}}};
+void KeepPrecision(lua_State* lua, Estimate::Settings& settings) {
+    settings.precision = static_cast<int>(lua_tointeger(lua, -1));
+}
+
+void KeepSparse(lua_State* lua, Estimate::Settings& settings) {
+    settings.sparseRatio = lua_tointeger(lua, -2);
+    settings.sparseSafe = lua_tointeger(lua, -1);
+}
+
+// The library nests in native code, so a deep value with a high limit would overflow the native stack.
+constexpr std::array<Setting, 4> kSettings{{
+    {"encode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}, KeepEncodeDepth},
+    {"decode_max_depth", 1, {{{"the depth", 1, kMaxDepth}}}, nullptr},
+    {"encode_number_precision", 1, {{{"the precision", 1, 14}}}, KeepPrecision},
+    {"encode_sparse_array",
+     3,
+     {{{}, {"the ratio", 0, kMaxSparseRatio}, {"the safe length", 0, kMaxInt}}},
+     KeepSparse},
+}};
+
+/// What the guards of one module share: the library's functions, and the settings that the estimate needs as
+/// the library last reported them. The guards call those functions directly, with their own stack, and never
+/// through Lua, so no hook fires on them and no frame shows them: a script that found one there could call it
+/// unchecked, or change a value between the estimate and the encoding. The library reads its settings from
+/// its functions' first upvalue, which each guard carries as its own first upvalue for that reason.
+struct Library {
+    lua_CFunction encode = nullptr;
+    lua_CFunction decode = nullptr;
+    lua_CFunction create = nullptr;
+    std::array<lua_CFunction, kSettings.size()> setters{};
+    Estimate::Settings settings{};
+};
+
+Library& Shared(lua_State* lua) {
+    return *static_cast<Library*>(lua_touserdata(lua, lua_upvalueindex(2)));
+}
+
+// In the form of the other refusals, which name the module's function.
+int ExpectOneArgument(lua_State* lua, const char* function) {
+    return luaL_error(lua, "cjson.%s: expected 1 argument, got %d", function, lua_gettop(lua));
+}
+
+int Encode(lua_State* lua) {
+    if (lua_gettop(lua) != 1)
+        return ExpectOneArgument(lua, "encode");
+    const Library& library = Shared(lua);
+    // Neither the estimate nor the library's walk calls into Lua, makes a Lua object (which could run a
+    // finaliser) or uses a metamethod, so no script runs in between, and the value and the settings stay as
+    // they were estimated.
+    if (!Estimate(lua, library.settings).Value(0))
+        return luaL_error(lua, "cjson.encode: the value is too large: its text could need more than 256 MiB");
+    return library.encode(lua);
+}
+
+int Decode(lua_State* lua) {
+    if (lua_gettop(lua) != 1)
+        return ExpectOneArgument(lua, "decode");
+    if (lua_type(lua, 1) != LUA_TSTRING && lua_type(lua, 1) != LUA_TNUMBER)
+        return luaL_error(lua, "cjson.decode: expected a string, got %s", luaL_typename(lua, 1));
+    if (lua_type(lua, 1) == LUA_TSTRING && luaL_len(lua, 1) > static_cast<lua_Integer>(kMaxText))
+        return luaL_error(lua, "cjson.decode: the text is longer than 256 MiB");
+    return Shared(lua).decode(lua);
+}
 
 bool IsSwitch(lua_State* lua, int index) {
     if (lua_type(lua, index) == LUA_TBOOLEAN)
@@ -248,9 +264,9 @@ bool IsSwitch(lua_State* lua, int index) {
 }
 
 /// Refuses, in the setting's name, what the library would misread or refuse without a name; passes the rest
-/// on to it.
+/// on to it, and keeps what it then reports.
 int SetSetting(lua_State* lua) {
-    const auto& setting = *static_cast<const Setting*>(lua_touserdata(lua, lua_upvalueindex(2)));
+    const auto& setting = *static_cast<const Setting*>(lua_touserdata(lua, lua_upvalueindex(3)));
     if (lua_gettop(lua) > setting.count)
         return luaL_error(lua, "cjson.%s: expected at most %d argument%s", setting.name, setting.count,
                           setting.count == 1 ? "" : "s");
@@ -268,42 +284,60 @@ int SetSetting(lua_State* lua) {
                               argument.what, static_cast<int>(argument.least),
                               static_cast<int>(argument.most));
     }
-    return CallOriginal(lua);
+    Library& library = Shared(lua);
+    const int results = library.setters[&setting - kSettings.data()](lua);
+    if (setting.keep)
+        setting.keep(lua, library.settings);
+    return results;
 }
 
 void Guard(lua_State* lua, int module);
 
 int New(lua_State* lua) {
-    CallOriginal(lua);
+    Shared(lua).create(lua);
     Guard(lua, lua_gettop(lua));
     return 1;
 }
 
-/// Replaces the function `name` of the module with `guard`, whose upvalues are the original and the module's
-/// functions of the named settings.
-void Replace(lua_State* lua, int module, const char* name, lua_CFunction guard,
-             std::initializer_list<const char*> settings = {}) {
+/// Replaces the library's function `name` in the module with `guard`, and gives the library's function. The
+/// guard's upvalues: the library's settings, the library at `shared`, and `setting` if there is one.
+lua_CFunction Replace(lua_State* lua, int module, int shared, const char* name, lua_CFunction guard,
+                      const Setting* setting = nullptr) {
     lua_getfield(lua, module, name);
-    for (const char* setting : settings)
-        lua_getfield(lua, module, setting);
-    lua_pushcclosure(lua, guard, 1 + static_cast<int>(settings.size()));
+    const lua_CFunction original = lua_tocfunction(lua, -1);
+    if (!original)
+        luaL_error(lua, "cjson: the library has no function %s", name);
+    if (!lua_getupvalue(lua, -1, 1))
+        lua_pushnil(lua);
+    lua_replace(lua, -2);
+    lua_pushvalue(lua, shared);
+    if (setting)
+        lua_pushlightuserdata(lua, const_cast<Setting*>(setting));
+    lua_pushcclosure(lua, guard, setting ? 3 : 2);
     lua_setfield(lua, module, name);
+    return original;
 }
 
-void ReplaceSetting(lua_State* lua, int module, const Setting& setting) {
-    lua_getfield(lua, module, setting.name);
-    lua_pushlightuserdata(lua, const_cast<Setting*>(&setting));
-    lua_pushcclosure(lua, SetSetting, 2);
-    lua_setfield(lua, module, setting.name);
-}
-
+/// Guards the module at `module`: afterwards only the guards hold the library's functions that they replace.
+/// The library's other setters stay as they are, since they take switches only and change nothing that the
+/// checks rely on.
 void Guard(lua_State* lua, int module) {
-    // Before the settings are replaced: the encoder reads them through the library's own functions.
-    Replace(lua, module, "encode", Encode, {kPrecision.name, kEncodeDepth.name, kSparse.name});
-    Replace(lua, module, "decode", Decode);
-    for (const Setting* setting : {&kEncodeDepth, &kDecodeDepth, &kPrecision, &kSparse})
-        ReplaceSetting(lua, module, *setting);
-    Replace(lua, module, "new", New);
+    luaL_checkstack(lua, 5, nullptr);
+    auto& library = *new (lua_newuserdatauv(lua, sizeof(Library), 0)) Library{};
+    const int shared = lua_gettop(lua);
+    library.encode = Replace(lua, module, shared, "encode", Encode);
+    library.decode = Replace(lua, module, shared, "decode", Decode);
+    library.create = Replace(lua, module, shared, "new", New);
+    for (std::size_t slot = 0; slot < kSettings.size(); ++slot)
+        library.setters[slot] =
+            Replace(lua, module, shared, kSettings[slot].name, SetSetting, &kSettings[slot]);
+    lua_pop(lua, 1);
+    // The library's setters read their arguments from the bottom of the stack, so the settings as they start
+    // are read by calls to the guards, in frames of their own that hold no arguments.
+    for (const Setting& setting : kSettings) {
+        lua_getfield(lua, module, setting.name);
+        lua_call(lua, 0, 0);
+    }
 }
 
 int Open(lua_State* lua) {

@@ -173,4 +173,144 @@ TEST_F(Cjson, EverySparseRatioThatIsTakenGivesTheRightText) {
     )lua");
 }
 
+// The library's functions were called through Lua, so that a hook saw them: called directly, the setter took
+// this value as a depth of 1,000,000, and the decode that followed overflowed the native stack.
+TEST_F(Cjson, AHookGetsOnlyTheGuardOfASetting) {
+    Run(kPrelude);
+    Run(R"lua(
+        local got = {}
+        debug.sethook(function()
+            local info = debug.getinfo(2, "fS")
+            if info.what == "C" and info.func ~= debug.sethook then got[#got + 1] = info.func end
+        end, "c")
+        cjson.decode_max_depth(5)
+        debug.sethook()
+        for _, setter in ipairs(got) do
+            fails("cjson.decode_max_depth: the depth must be an integer from 1 to 10000", setter, -(1 << 32) + 1000000)
+        end
+        assert(cjson.decode_max_depth() == 5)
+        fails("too many nested data structures", cjson.decode, ("["):rep(1000000) .. ("]"):rep(1000000))
+    )lua");
+}
+
+// Finalisers that ran while cjson.new() allocated found the library's own `new` on the stack, whose modules
+// had no checks.
+TEST_F(Cjson, FinalisersDuringNewGetOnlyItsGuard) {
+    Run(kPrelude);
+    Run(R"lua(
+        local found, guards = {}, 0
+        local function look()
+            for level = 2, math.huge do
+                local info = debug.getinfo(level, "fS")
+                if info.what == "main" then return end
+                if info.func == cjson.new then guards = guards + 1
+                elseif info.what == "C" then found[#found + 1] = info.func end
+            end
+        end
+        for _ = 1, 1000 do
+            for _ = 1, 20 do setmetatable({}, {__gc = look}) end
+            cjson.new()
+        end
+        assert(guards > 0 and #found == 0, #found)
+        fails("the depth must be an integer from 1 to 10000", cjson.new().decode_max_depth, -(1 << 32) + 1000000)
+    )lua");
+}
+
+// Neither a call or return hook, nor a finaliser, nor an error handler, in the main thread or in a coroutine,
+// finds at any level a native function that the script could not reach without them. Line and count hooks
+// fire in Lua functions only, and finalisers run without hooks.
+TEST_F(Cjson, NoWayInFindsTheLibrarysOwnFunctions) {
+    Run(kPrelude);
+    Run(R"lua(
+        local guards, modules = {}, {}
+        local function remember(module)
+            modules[#modules + 1] = module
+            for _, value in pairs(module) do guards[value] = true end
+            return module
+        end
+        local found, ways = {}, {}
+        local function see(value, way)
+            if type(value) == "function" and debug.getinfo(value, "S").what == "C" then
+                found[value] = found[value] or way
+            end
+        end
+        -- Level 1 is this function, 2 the hook, finaliser or handler, 3 what it interrupted.
+        local function look(way)
+            for level = 2, math.huge do
+                local info = debug.getinfo(level, "fS")
+                if not info or info.what == "main" then return end
+                see(info.func, way)
+                if level == 3 and guards[info.func] then ways[way] = true end
+                for index = 1, math.huge do
+                    local name, value = debug.getlocal(level, index)
+                    if not name then break end
+                    see(value, way)
+                end
+            end
+        end
+        local function finalise() look("finaliser") end
+        local function handle(message) look("handler") return message end
+        -- Made beforehand: a hook would also find the native helpers of string.rep.
+        local texts = {}
+        for round = 1, 30 do texts[round] = ("x"):rep(100 * round) end
+        local function calls()
+            for round = 1, 30 do
+                for index = 1, 2 do
+                    local module = modules[index] or remember(cjson.new())
+                    for _ = 1, 10 do setmetatable({}, {__gc = finalise}) end
+                    module.encode_max_depth(50)
+                    module.decode_max_depth()
+                    module.encode_number_precision(14)
+                    module.encode_sparse_array(false, 2, 10)
+                    module.encode({1, {a = "b"}, [4] = texts[round]})
+                    module.decode('[1, {"a": "b"}, "' .. texts[round] .. '"]')
+                    xpcall(module.encode, handle, {print})
+                    xpcall(module.decode, handle, "[1, ")
+                    remember(module.new())
+                end
+            end
+        end
+        remember(cjson)
+        for _, kind in ipairs {"c", "r"} do
+            local hook = function() look(kind) end
+            debug.sethook(hook, kind)
+            calls()
+            debug.sethook()
+            local thread = coroutine.create(calls)
+            debug.sethook(thread, hook, kind)
+            assert(coroutine.resume(thread))
+        end
+        collectgarbage()
+
+        local reachable = {}
+        for _, value in pairs(_G) do
+            reachable[value] = true
+            for _, field in pairs(type(value) == "table" and value or {}) do reachable[field] = true end
+        end
+        for value, way in pairs(found) do assert(reachable[value] or guards[value], way) end
+        for _, way in ipairs {"c", "r", "finaliser", "handler"} do assert(ways[way], way) end
+    )lua");
+}
+
+// A call hook that fired inside cjson.encode, after the host had estimated the value, could put into it a
+// string that the estimate refuses: a text beyond 256 MiB, or past 357 MiB a write beyond the library's
+// buffer.
+TEST_F(Cjson, NoScriptRunsBetweenTheEstimateAndTheEncoding) {
+    Run(kPrelude);
+    Run(R"lua(
+        local long = ("x"):rep(48 << 20)
+        fails("cjson.encode: the value is too large", cjson.encode, {long})
+        local value = {"short"}
+        debug.sethook(function()
+            local info = debug.getinfo(2, "fr")
+            if info.func ~= cjson.encode and info.func ~= debug.sethook and info.ntransfer == 1 then
+                value[1] = long
+            end
+        end, "c")
+        local text = cjson.encode(value)
+        debug.sethook()
+        assert(text == '["short"]', #text)
+    )lua");
+}
+
 }  // namespace
