@@ -34,14 +34,32 @@ int CallGuarded(lua_State* lua) {
     return kIsOffLimits(lua) ? 0 : lua_tocfunction(lua, lua_upvalueindex(1))(lua);
 }
 
-// Native code trusts its metatables, upvalues, stack slots and the registry. Asked for one of those, these
-// functions do nothing and return nothing.
+/// The function of a native frame may be one that no script could reach otherwise, such as a metamethod that
+/// a library calls itself with arguments that it trusts, and that a hook would see being called. Asked about
+/// such a frame, getinfo tells all but the function.
+int GetInfo(lua_State* lua) {
+    const bool isNative = IsNativeFrame(lua);
+    const int results = lua_tocfunction(lua, lua_upvalueindex(1))(lua);
+    if (isNative && lua_istable(lua, -1)) {
+        lua_pushnil(lua);
+        lua_setfield(lua, -2, "func");
+    }
+    return results;
+}
+
+// Native code trusts its metatables, upvalues, stack slots, the registry and the functions that only it
+// calls. Asked for one of those, these functions do nothing and return nothing, or leave it out.
 void GuardDebugLibrary(lua_State* lua) {
     constexpr luaL_Reg kGuards[] = {
-        {"getmetatable", CallGuarded<IsUserdata>},     {"setmetatable", CallGuarded<IsUserdata>},
-        {"getupvalue", CallGuarded<IsNativeFunction>}, {"setupvalue", CallGuarded<IsNativeFunction>},
-        {"getlocal", CallGuarded<IsNativeFrame>},      {"setlocal", CallGuarded<IsNativeFrame>},
-        {"getuservalue", CallGuarded<IsUserdata>},     {"setuservalue", CallGuarded<IsUserdata>},
+        {"getmetatable", CallGuarded<IsUserdata>},
+        {"setmetatable", CallGuarded<IsUserdata>},
+        {"getupvalue", CallGuarded<IsNativeFunction>},
+        {"setupvalue", CallGuarded<IsNativeFunction>},
+        {"getlocal", CallGuarded<IsNativeFrame>},
+        {"setlocal", CallGuarded<IsNativeFrame>},
+        {"getuservalue", CallGuarded<IsUserdata>},
+        {"setuservalue", CallGuarded<IsUserdata>},
+        {"getinfo", GetInfo},
     };
     lua_getglobal(lua, LUA_DBLIBNAME);
     for (const luaL_Reg& guard : kGuards) {

@@ -262,6 +262,24 @@ TEST_F(BindTest, TheDebugLibraryAndFinalisersCannotCorruptObjects) {
     EXPECT_THAT(ErrorOf("return revived.text"), testing::HasSubstr("destroyed Record"));
 }
 
+// A hook saw the native functions that Lua calls itself, such as the one that frees a string buffer, which
+// freed whatever it was given.
+TEST_F(BindTest, TheDebugLibraryTellsNoFunctionOfANativeFrame) {
+    Run(R"(
+        local native = 0
+        debug.sethook(function()
+            local info = debug.getinfo(2, "fS")
+            if info.what == "C" then
+                native = native + 1
+                assert(info.func == nil and debug.getinfo(coroutine.running(), 2, "f").func == nil)
+            end
+        end, "c")
+        local _ = ("x"):rep(100000) .. node:Add(1)
+        debug.sethook()
+        assert(native >= 3 and debug.getinfo(1, "f").func and debug.getinfo(print).func == print, native)
+    )");
+}
+
 TEST(StateTest, ClosingFromInsideLetsTheFunctionFinishAndExpiresTheRest) {
     std::shared_ptr<lua::State> state = lua::State::Open();
     const std::weak_ptr<lua::State> watched = state;

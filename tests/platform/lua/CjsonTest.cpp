@@ -175,19 +175,18 @@ TEST_F(Cjson, EverySparseRatioThatIsTakenGivesTheRightText) {
 
 // The library's functions were called through Lua, so that a hook saw them: called directly, the setter took
 // this value as a depth of 1,000,000, and the decode that followed overflowed the native stack.
-TEST_F(Cjson, AHookGetsOnlyTheGuardOfASetting) {
+TEST_F(Cjson, AHookGetsNoFunctionOfTheLibrary) {
     Run(kPrelude);
     Run(R"lua(
-        local got = {}
+        local calls, got = 0, {}
         debug.sethook(function()
             local info = debug.getinfo(2, "fS")
+            if info.what == "C" then calls = calls + 1 end
             if info.what == "C" and info.func ~= debug.sethook then got[#got + 1] = info.func end
         end, "c")
         cjson.decode_max_depth(5)
         debug.sethook()
-        for _, setter in ipairs(got) do
-            fails("cjson.decode_max_depth: the depth must be an integer from 1 to 10000", setter, -(1 << 32) + 1000000)
-        end
+        assert(calls == 2 and #got == 0, #got)
         assert(cjson.decode_max_depth() == 5)
         fails("too many nested data structures", cjson.decode, ("["):rep(1000000) .. ("]"):rep(1000000))
     )lua");
@@ -195,16 +194,16 @@ TEST_F(Cjson, AHookGetsOnlyTheGuardOfASetting) {
 
 // Finalisers that ran while cjson.new() allocated found the library's own `new` on the stack, whose modules
 // had no checks.
-TEST_F(Cjson, FinalisersDuringNewGetOnlyItsGuard) {
+TEST_F(Cjson, FinalisersDuringNewGetNoFunctionOfTheLibrary) {
     Run(kPrelude);
     Run(R"lua(
         local found, guards = {}, 0
         local function look()
             for level = 2, math.huge do
-                local info = debug.getinfo(level, "fS")
+                local info = debug.getinfo(level, "nS")
                 if info.what == "main" then return end
-                if info.func == cjson.new then guards = guards + 1
-                elseif info.what == "C" then found[#found + 1] = info.func end
+                if info.what == "C" and info.name == "new" then guards = guards + 1 end
+                if info.what == "C" then found[#found + 1] = debug.getinfo(level, "f").func end
             end
         end
         for _ = 1, 1000 do
@@ -240,7 +239,7 @@ TEST_F(Cjson, NoWayInFindsTheLibrarysOwnFunctions) {
                 local info = debug.getinfo(level, "fS")
                 if not info or info.what == "main" then return end
                 see(info.func, way)
-                if level == 3 and guards[info.func] then ways[way] = true end
+                if level == 3 and info.what == "C" then ways[way] = true end
                 for index = 1, math.huge do
                     local name, value = debug.getlocal(level, index)
                     if not name then break end
@@ -302,8 +301,8 @@ TEST_F(Cjson, NoScriptRunsBetweenTheEstimateAndTheEncoding) {
         fails("cjson.encode: the value is too large", cjson.encode, {long})
         local value = {"short"}
         debug.sethook(function()
-            local info = debug.getinfo(2, "fr")
-            if info.func ~= cjson.encode and info.func ~= debug.sethook and info.ntransfer == 1 then
+            local info = debug.getinfo(2, "nr")
+            if info.name ~= "encode" and info.name ~= "sethook" and info.ntransfer == 1 then
                 value[1] = long
             end
         end, "c")
