@@ -1,6 +1,7 @@
 #include "FileServer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -8,6 +9,19 @@
 #include "support/Folders.h"
 
 namespace test {
+namespace {
+
+/// The body in chunks of up to 1000 bytes, and the chunk that ends it if it is whole.
+std::string InChunks(std::string_view body, bool whole) {
+    std::string chunks;
+    for (std::size_t at = 0; at < body.size(); at += 1000) {
+        const std::string_view chunk = body.substr(at, 1000);
+        chunks += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
+    }
+    return whole ? chunks + "0\r\n\r\n" : chunks;
+}
+
+}  // namespace
 
 FileServer::FileServer(std::string folder)
     : folder_(std::move(folder)), server_(std::bind_front(&FileServer::Serve, this)) {}
@@ -51,16 +65,28 @@ void FileServer::Serve(const HttpRequest& request, HttpConnection& connection) {
         return connection.Respond(304);
 
     std::string body = ReadText(path);
+    const std::size_t claimed = manner.claims != std::string::npos ? manner.claims : body.size();
     std::vector<std::string> headers = {"Last-Modified: " + manner.modified};
+    std::size_t first = 0;
     if (ranged) {
-        const std::size_t first = std::stoul(request.Header("Range").substr(6)) + manner.rangeSlip;
+        first = std::stoul(request.Header("Range").substr(6)) + manner.rangeSlip;
         if (first >= body.size())
             return connection.Respond(416);
-        headers.push_back(fmt::format("Content-Range: bytes {}-{}/{}", first, body.size() - 1, body.size()));
+        headers.push_back(fmt::format("Content-Range: bytes {}-{}/{}", first, claimed - 1, claimed));
         body.erase(0, first);
     }
-    connection.SendHead(ranged ? 206 : 200, body.size(), headers);
-    connection.SendRaw(std::string_view(body).substr(0, manner.sendOnly));
+    const bool whole = manner.sendOnly >= body.size();
+    body.resize(std::min(body.size(), manner.sendOnly));
+    std::optional<std::size_t> length = claimed - first;
+    if (manner.framing == Framing::Chunks) {
+        headers.push_back("Transfer-Encoding: chunked");
+        if (manner.claims == std::string::npos)
+            length.reset();
+    } else if (manner.framing == Framing::HangUp) {
+        length.reset();
+    }
+    connection.SendHead(ranged ? 206 : 200, length, headers);
+    connection.SendRaw(manner.framing == Framing::Chunks ? InChunks(body, whole) : body);
     if (manner.stalls)
         connection.Stall();
 }

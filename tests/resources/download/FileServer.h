@@ -12,6 +12,9 @@ namespace test {
 /// A static web server over a folder, which can be told to misbehave about a file.
 class FileServer {
 public:
+    /// How the end of a body is told.
+    enum class Framing { Length, Chunks, HangUp };
+
     struct Manner {
         int status = 0;                            ///< Answers with nothing but this.
         std::size_t sendOnly = std::string::npos;  ///< Of the body that it announces.
@@ -21,6 +24,10 @@ public:
         bool ignoresRange = false;
         bool alwaysNotModified = false;
         int rangeSlip = 0;  ///< Starts a range that much later than asked.
+        Framing framing = Framing::Length;
+        /// The size of the file as the head gives it, in the length of the body (also next to chunks) and the
+        /// total of a range, whatever the file's true size.
+        std::size_t claims = std::string::npos;
         std::string modified = "Tue, 15 Nov 1994 08:12:31 GMT";
     };
 

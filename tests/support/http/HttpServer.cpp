@@ -58,10 +58,11 @@ void HttpConnection::Respond(int status, std::string_view body, const std::vecto
     SendRaw(body);
 }
 
-void HttpConnection::SendHead(int status, std::size_t contentLength,
+void HttpConnection::SendHead(int status, std::optional<std::size_t> contentLength,
                               const std::vector<std::string>& headers) {
-    std::string head = fmt::format("HTTP/1.1 {} Status\r\nContent-Length: {}\r\nConnection: close\r\n",
-                                   status, contentLength);
+    std::string head = fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\n", status);
+    if (contentLength)
+        head += fmt::format("Content-Length: {}\r\n", *contentLength);
     for (const std::string& header : headers)
         head += header + "\r\n";
     SendRaw(head + "\r\n");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,10 @@ public:
     /// A whole answer. `headers` are lines such as "Location: /elsewhere".
     void Respond(int status, std::string_view body = {}, const std::vector<std::string>& headers = {});
 
-    /// The status line and the headers of an answer whose body is to have that length.
-    void SendHead(int status, std::size_t contentLength, const std::vector<std::string>& headers = {});
+    /// The status line and the headers of an answer whose body is to have that length. Without one, the
+    /// headers must say where the body ends, or the body ends when the connection closes.
+    void SendHead(int status, std::optional<std::size_t> contentLength,
+                  const std::vector<std::string>& headers = {});
 
     /// Sends the bytes as they are. False once the client has gone.
     bool SendRaw(std::string_view bytes);
