@@ -49,9 +49,13 @@ std::shared_ptr<const engine::MainManifest> MainManifestOf(const std::string& na
 void Fetch(benchmark::State& state, const std::string& name, bool compressed,
            const std::shared_ptr<const engine::MainManifest>& mainManifest) {
     const auto manifest = std::make_shared<ResourceManifest>();
-    // The size bounds the unpacking too.
+    // The sizes bound the transfer and the unpacking.
+    const auto sizeOf = [](const std::string& file) {
+        return static_cast<std::int64_t>(std::filesystem::file_size(test::TempPath("server/" + file)));
+    };
     manifest->Data.AssetBundles[name] = {
-        .Size = static_cast<std::int64_t>(std::filesystem::file_size(test::TempPath("server/" + name))),
+        .Size = sizeOf(name),
+        .CompressSize = compressed ? sizeOf(CompressTools::GetCompressFileName(name)) : 0,
         .IsCompress = compressed};
     const auto downloader = std::make_shared<AssetBundleDownloader>(Server().Url(), 2);
     downloader->StartDownload(test::TempPath("out"), name, manifest, mainManifest);

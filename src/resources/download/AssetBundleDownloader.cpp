@@ -24,6 +24,24 @@
 #include "resources/store/ResourceManifest.h"
 
 namespace QXGAME::QXBoard {
+namespace {
+
+/// What the resource manifest gives the file that travels for the bundle, which the MD5 chain vouches for.
+std::int64_t TravellingSize(const ResourceManifestData::AssetBundle& bundle) {
+    return bundle.IsCompress ? bundle.CompressSize : bundle.Size;
+}
+
+/// Whether the file that travels for a bundle may reach that size. Says why not in the log.
+bool IsWithinSize(const std::string& file, std::int64_t size, std::int64_t reached) {
+    if (reached <= size)
+        return true;
+    engine::LogError(fmt::format(
+        "AssetBundleDownloader - {} arrives with more than the {} bytes that the resource manifest gives it",
+        file, size));
+    return false;
+}
+
+}  // namespace
 
 AssetBundleDownloader::AssetBundleDownloader(std::string url, int concurrence_download_number)
     : url_(std::move(url)), slots_(std::max(concurrence_download_number, 1)) {
@@ -95,8 +113,8 @@ bool AssetBundleDownloader::TakeNames(const Names& assetBundles) {
             Error(ErrorCode::DOWNLOAD_FAILED, name);
         } else if (seen.insert(name).second) {
             uncomplete_.push_back(name);
-            totalSize_ += std::clamp<std::int64_t>(bundle->IsCompress ? bundle->CompressSize : bundle->Size,
-                                                   0, std::numeric_limits<std::int64_t>::max() - totalSize_);
+            totalSize_ += std::clamp<std::int64_t>(TravellingSize(*bundle), 0,
+                                                   std::numeric_limits<std::int64_t>::max() - totalSize_);
         }
     }
     return failed_.empty();
@@ -141,13 +159,14 @@ std::string AssetBundleDownloader::GetImcomplete() {
 void AssetBundleDownloader::Download(HttpDownloader& downloader, const std::string& assetbundlename) {
     const auto self = shared_from_this();
     const std::string& name = assetbundlename;
-    const bool compressed = resourceManifest->Find(name)->IsCompress;
+    const auto& bundle = *resourceManifest->Find(name);
+    const std::string file = bundle.IsCompress ? CompressTools::GetCompressFileName(name) : name;
     // The archive's bytes are checked once they are unpacked.
     HttpDownloader::CheckCallback check = nullptr;
-    if (!compressed)
-        check = [self, name](const std::string& file) { return self->IsAsPublished(name, file); };
+    if (!bundle.IsCompress)
+        check = [self, name](const std::string& data) { return self->IsAsPublished(name, data); };
     downloader.Start(
-        root_, compressed ? CompressTools::GetCompressFileName(name) : name,
+        root_, file,
         [self, name](HttpDownloader& transfer, std::int64_t size) {
             self->DownloadNotify(transfer, name, size);
         },
@@ -155,7 +174,11 @@ void AssetBundleDownloader::Download(HttpDownloader& downloader, const std::stri
             const bool local = transfer.CurErrorCode == HttpDownloader::ErrorCode::MEMORY_NOT_ENOUGH;
             self->DownloadError(name, local ? ErrorCode::MEMORY_NOT_ENOUGH : ErrorCode::DOWNLOAD_FAILED);
         },
-        std::move(check));
+        std::move(check),
+        // A broken or lying server must not fill the device before the bytes can be checked.
+        [file, size = TravellingSize(bundle)](std::int64_t reached) {
+            return IsWithinSize(file, size, reached);
+        });
 }
 
 void AssetBundleDownloader::DownloadNotify(HttpDownloader& downloader, const std::string& name,

@@ -18,11 +18,12 @@ namespace QXGAME::QXBoard {
 class HttpDownloader;
 class ResourceManifest;
 
-/// Fetches a list of bundles into a folder, several at a time, and unpacks the compressed ones, each no
-/// further than the size that the resource manifest gives it. A bundle takes its place in the folder only
-/// with the bytes whose MD5 the main manifest gives it; other bytes, or more of them, are a failed download,
-/// and are deleted rather than kept to be continued. The first failure stops the other transfers, and its
-/// code stands.
+/// Fetches a list of bundles into a folder, several at a time, and unpacks the compressed ones. A transfer
+/// stops as soon as its file passes the size that the resource manifest gives what travels (`Size`, or
+/// `CompressSize` for an archive), and unpacking as soon as its output passes `Size`. A bundle takes its
+/// place in the folder only with the bytes whose MD5 the main manifest gives it; other bytes, or more of
+/// them, are a failed download, and are deleted rather than kept to be continued. The first failure stops the
+/// other transfers, and its code stands.
 ///
 /// One thread starts and stops it; any may poll it. Make it with make_shared: a run keeps it alive.
 class AssetBundleDownloader : public std::enable_shared_from_this<AssetBundleDownloader> {

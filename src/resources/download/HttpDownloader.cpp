@@ -14,7 +14,7 @@ HttpDownloader::HttpDownloader(std::string url, std::chrono::milliseconds timeou
     : url_(std::move(url)), timeout_(timeout) {}
 
 void HttpDownloader::Start(std::string root, std::string localName, NotifyCallback notify,
-                           ErrorCallback error, CheckCallback check) {
+                           ErrorCallback error, CheckCallback check, SizeCallback fits) {
     const auto self = shared_from_this();
     const std::lock_guard lock(objLock);
     Abort();
@@ -31,6 +31,7 @@ void HttpDownloader::Start(std::string root, std::string localName, NotifyCallba
     callbackNotify = std::move(notify);
     callbackError = std::move(error);
     callbackCheck = std::move(check);
+    callbackFits = std::move(fits);
     dowloadInfo = std::make_shared<DownloadInfo>(FullName().value_or(""), true);
 
     const auto transfer = std::make_shared<Transfer>(self);
@@ -79,6 +80,7 @@ void HttpDownloader::OnFinish() {
     isDone_ = true;
     callbackError = nullptr;
     callbackCheck = nullptr;
+    callbackFits = nullptr;
     if (const NotifyCallback notify = std::exchange(callbackNotify, nullptr))
         engine::RunLoggingErrors([&] { notify(*this, 0); });
 }
@@ -93,6 +95,7 @@ void HttpDownloader::Error(ErrorCode code) {
     const ErrorCallback error = std::exchange(callbackError, nullptr);
     callbackNotify = nullptr;
     callbackCheck = nullptr;
+    callbackFits = nullptr;
     if (error)
         engine::RunLoggingErrors([&] { error(*this); });
 }

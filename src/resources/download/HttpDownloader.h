@@ -40,6 +40,10 @@ public:
     /// whether it may. A refusal fails the transfer with NO_RESPONSE and deletes those bytes, so that the
     /// next transfer fetches the file whole.
     using CheckCallback = engine::Callback<bool(const std::string&)>;
+    /// Gets the size of the whole file as the server gives it before the body, if it does, and the size that
+    /// the file, kept bytes included, is about to reach with each step before that is written; says whether
+    /// the file may have it. A refusal is a refused check, so that nothing past the size is ever written.
+    using SizeCallback = engine::Callback<bool(std::int64_t)>;
 
     static constexpr std::chrono::milliseconds TIMEOUT_TIME{20'000};
 
@@ -52,7 +56,7 @@ public:
 
     /// Aborts the running transfer, if there is one, and begins another.
     void Start(std::string root, std::string localName, NotifyCallback notify, ErrorCallback error,
-               CheckCallback check = nullptr);
+               CheckCallback check = nullptr, SizeCallback fits = nullptr);
 
     /// Both let the step in hand finish and then fail the transfer, which from then on touches no file. What
     /// it has received stays for the next one; Cancel also keeps what it had not yet begun to continue.
@@ -90,6 +94,7 @@ private:
     NotifyCallback callbackNotify;
     ErrorCallback callbackError;
     CheckCallback callbackCheck;
+    SizeCallback callbackFits;
     std::shared_ptr<DownloadInfo> dowloadInfo;  // Null unless a transfer is running.
     std::stop_source httpRequest{std::nostopstate};
 };

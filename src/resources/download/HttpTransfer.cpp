@@ -53,7 +53,7 @@ bool HttpDownloader::Transfer::Step(Action action) {
     if (owner_->dowloadInfo != info_)
         return false;
     action();
-    return true;
+    return owner_->dowloadInfo == info_;
 }
 
 void HttpDownloader::Transfer::Run(std::stop_token stop) {
@@ -120,11 +120,17 @@ void HttpDownloader::Transfer::Receive(const HttpResponse& response, bool contin
     const std::int64_t total =
         response.status == kPartialContent ? response.range->fileSize : response.contentLength;
     bool running = Step([&] {
+        // A body that the file could not hold is not worth receiving.
+        if (total >= 0 && Refuses(total))
+            return;
         info_->SetWebResponse(response, continues);
         owner_->totalSize_ = total;
     });
     for (engine::ByteView bytes; running && !(bytes = stream_->Read(info_->Buffer)).empty();) {
         running = Step([&] {
+            // Whatever the head said: it may give no length, or not the true one.
+            if (Refuses(info_->Size() + std::ssize(bytes)))
+                return;
             info_->Write(bytes);
             owner_->completedSize_ += std::ssize(bytes);
             if (owner_->callbackNotify)
@@ -135,13 +141,23 @@ void HttpDownloader::Transfer::Receive(const HttpResponse& response, bool contin
     Step([&] {
         if (total >= 0 && info_->Size() != total)
             throw HttpError(HttpError::Kind::Broken, "The body is not of the declared length");
-        if (owner_->callbackCheck && !owner_->callbackCheck(info_->DataFile())) {
-            info_->Discard();
-            owner_->Error(ErrorCode::NO_RESPONSE);
-            return;
-        }
-        owner_->OnFinish();
+        if (owner_->callbackCheck && !owner_->callbackCheck(info_->DataFile()))
+            Refuse();
+        else
+            owner_->OnFinish();
     });
+}
+
+bool HttpDownloader::Transfer::Refuses(std::int64_t size) {
+    if (!owner_->callbackFits || owner_->callbackFits(size))
+        return false;
+    Refuse();
+    return true;
+}
+
+void HttpDownloader::Transfer::Refuse() {
+    info_->Discard();
+    owner_->Error(ErrorCode::NO_RESPONSE);
 }
 
 }  // namespace QXGAME::QXBoard

@@ -20,7 +20,7 @@ public:
     void Fail(ErrorCode code, const std::exception& cause);
 
 private:
-    /// Runs the action under the lock. False, without running it, when the transfer is over.
+    /// Runs the action under the lock, unless the transfer is over. False when it is over, before or after.
     template <class Action>
     bool Step(Action action);
 
@@ -30,6 +30,13 @@ private:
     void _PartialDownload();
     void ReceiveWhole(const engine::HttpResponse& response);
     void Receive(const engine::HttpResponse& response, bool continues);
+
+    // These are called with the lock.
+    /// Whether the owner refuses a file of that size, which then fails the transfer.
+    bool Refuses(std::int64_t size);
+    /// Fails the transfer and deletes its bytes, which are not the file, so that the next one fetches it
+    /// whole.
+    void Refuse();
 
     const std::shared_ptr<HttpDownloader> owner_;
     const std::shared_ptr<DownloadInfo> info_;

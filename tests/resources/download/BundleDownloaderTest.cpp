@@ -136,6 +136,64 @@ TEST_F(BundleDownloaderTest, AnArchiveUnpacksNoFurtherThanTheSizeThatTheManifest
     }
 }
 
+TEST_F(BundleDownloaderTest, ATransferStopsAsSoonAsTheFilePassesTheSizeThatTheManifestGives) {
+    using Framing = FileServer::Framing;
+    const struct {
+        const char* what;
+        FileServer::Manner manner;
+        bool understates = false;  ///< The head gives the file one byte less than the body brings.
+        bool resumes = false;      ///< The first 5000 bytes are kept from an earlier transfer.
+    } cases[] = {
+        {"with its length", {}},
+        {"in chunks", {.framing = Framing::Chunks}},
+        {"up to the hang-up", {.framing = Framing::HangUp}},
+        {"in chunks after a length", {.framing = Framing::Chunks}, true},
+        {"continued in chunks", {.framing = Framing::Chunks}, true, true},
+    };
+    for (const bool compress : {false, true}) {
+        const std::string file = compress ? "a.7z" : "a";
+        const std::int64_t size = Publish("a", compress);
+        auto& bundle = manifest->Data.AssetBundles["a"];
+        std::int64_t& bound = compress ? bundle.CompressSize : bundle.Size;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", file, c.what));
+            // The bytes are as published in every case: only their number tells.
+            const std::vector<std::int64_t> bounds =
+                c.understates ? std::vector{size - 1} : std::vector{size - 1, size};
+            for (const std::int64_t limit : bounds) {
+                WriteText(Out("a"), "old");
+                bound = size;
+                if (c.resumes) {
+                    server.Set(file, {.sendOnly = 5000});
+                    EXPECT_EQ(Fetch({"a"}), Code::DOWNLOAD_FAILED);
+                    EXPECT_EQ(std::filesystem::file_size(Out(file + ".dl")), 5032u);
+                    TakeErrors("DOWNLOAD_FAILED - a");
+                    TakeWarnings("download failed!");
+                }
+                FileServer::Manner manner = c.manner;
+                if (c.understates)
+                    manner.claims = size - 1;
+                server.Set(file, manner);
+                bound = limit;
+
+                const bool fits = limit == size;
+                EXPECT_EQ(Fetch({"a"}), fits ? Code::NONE : Code::DOWNLOAD_FAILED);
+                EXPECT_TRUE(ReadText(Out("a")) == (fits ? Content("a") : "old"));
+                EXPECT_THAT(FilesIn(TempPath("out")), testing::SizeIs(1));
+                EXPECT_EQ(
+                    TakeErrors(fmt::format("AssetBundleDownloader - {} arrives with more than the {} bytes "
+                                           "that the resource manifest gives it",
+                                           file, limit)),
+                    !fits);
+                EXPECT_EQ(TakeErrors("DOWNLOAD_FAILED - a"), !fits);
+            }
+            if (c.resumes) {
+                EXPECT_THAT(server.TakeRequests(), testing::Contains(file + " bytes=5000-"));
+            }
+        }
+    }
+}
+
 TEST_F(BundleDownloaderTest, TheFirstFailureStandsAndStopsTheRest) {
     for (const char* name : {"waiting", "blocked", "running"})
         Publish(name);

@@ -385,11 +385,19 @@ TEST_F(PackageTest, ACancelFromTheListenerEndsItOnceAndKeepsThePartialFile) {
 /// A server whose file of one bundle is not what the manifests describe.
 class BadServerTest : public PackageTest {
 protected:
+    /// The server's own: of version 2 for the update, of 1, as the store's, for the package.
+    static ResourceManifestData::AssetBundle ServersRecord(const std::string& name) {
+        return *Store::LoadResourcesManifestByPath(TempPath("server/AssetBundle/ResourcesManifest.cfg"))
+                    ->Find(name);
+    }
+
     /// An update, or else a package download of a bundle of version 1, from nginx serving `bad` in place of
     /// the bundle's file: expects it to fail with the error `logged` and to keep nothing of it, and then a
-    /// run from the sound server to complete.
+    /// run from the sound server to complete. With `limitsFiles`, the process may write no file of more than
+    /// a MiB from then on.
     void ExpectRefusedThenCompleted(bool updates, const std::string& folder, bool archived,
-                                    const std::string& bad, const std::string& logged) {
+                                    const std::string& bad, const std::string& logged,
+                                    bool limitsFiles = false) {
         const std::string name = Bundle(folder);
         const std::string plain = TempPath("server/" + Remote(folder));
         const std::string served = archived ? CompressTools::GetCompressFileName(plain) : plain;
@@ -398,6 +406,12 @@ protected:
         const std::optional<std::string> earlier =
             fs::exists(kept) ? std::optional(ReadText(kept)) : std::nullopt;
         WriteText(served, bad);
+        if (limitsFiles) {
+            // Nothing may be written that would fill a device first and be checked afterwards.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1 << 20, RLIM_INFINITY};
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
 
         const Nginx nginx(TempPath("server"));
         const auto run = [&] {
@@ -507,21 +521,15 @@ TEST_P(UnpackBombTest, StopsAtTheManifestsSizeAndIsNotKept) {
     if (row.updates)
         PublishVersion2();
     const std::string name = Bundle(row.folder);
-    // The server's own manifest: of version 2 for the update, of 1, as the store's, for the package.
-    const auto manifest =
-        Store::LoadResourcesManifestByPath(TempPath("server/AssetBundle/ResourcesManifest.cfg"));
-    const std::int64_t size = manifest->Find(name)->Size;
+    const std::int64_t size = ServersRecord(name).Size;
     ASSERT_LT(size, 100'000);
-    // Nothing may be written that would fill a device first and be checked afterwards.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1 << 20, RLIM_INFINITY};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
 
     ExpectRefusedThenCompleted(
         row.updates, row.folder, true, LzmaOfZeros(kZeros, row.givesItsLength ? kZeros : kNoLength),
         fmt::format("AssetBundleDownloader - {} unpacks to more than the {} bytes that the resource manifest "
                     "gives it",
-                    name, size));
+                    name, size),
+        true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, UnpackBombTest,
@@ -529,6 +537,46 @@ INSTANTIATE_TEST_SUITE_P(Servers, UnpackBombTest,
                                          Bomb{"UpdateWithItsLength", true, "zip", true},
                                          Bomb{"PackageWithoutALength", false, "extra", false},
                                          Bomb{"PackageWithItsLength", false, "extra", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A server that sends far more for a bundle than the resource manifest gives the file that travels: a wrong
+/// or swapped file, with its true length.
+struct Oversize {
+    const char* name;
+    bool updates;
+    const char* folder;
+    bool archived;
+};
+
+void PrintTo(const Oversize& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OversizeTest : public BadServerTest, public testing::WithParamInterface<Oversize> {};
+
+TEST_P(OversizeTest, StopsAtTheManifestsSizeAndIsNotKept) {
+    const Oversize& row = GetParam();
+    if (row.updates)
+        PublishVersion2();
+    const std::string name = Bundle(row.folder);
+    const std::string file = row.archived ? CompressTools::GetCompressFileName(name) : name;
+    const auto record = ServersRecord(name);
+    const std::int64_t size = row.archived ? record.CompressSize : record.Size;
+    ASSERT_LT(size, 100'000);
+
+    ExpectRefusedThenCompleted(
+        row.updates, row.folder, row.archived, Noise(8 << 20, 7),
+        fmt::format("AssetBundleDownloader - {} arrives with more than the {} bytes that "
+                    "the resource manifest gives it",
+                    file, size),
+        true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, OversizeTest,
+                         testing::Values(Oversize{"UpdateWithABundle", true, "plain", false},
+                                         Oversize{"UpdateWithAnArchive", true, "zip", true},
+                                         Oversize{"PackageWithABundle", false, "level", false},
+                                         Oversize{"PackageWithAnArchive", false, "extra", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
