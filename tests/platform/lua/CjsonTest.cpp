@@ -249,7 +249,7 @@ TEST_F(Cjson, NoWayInFindsTheLibrarysOwnFunctions) {
         end
         local function finalise() look("finaliser") end
         local function handle(message) look("handler") return message end
-        -- Made beforehand: a hook would also find the native helpers of string.rep.
+        -- Made beforehand, so that the hooks meet only the calls of the modules.
         local texts = {}
         for round = 1, 30 do texts[round] = ("x"):rep(100 * round) end
         local function calls()
