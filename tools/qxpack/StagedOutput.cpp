@@ -104,9 +104,13 @@ void StagedOutput::Commit() {
     const fs::path earlier = stage_ / kEarlier;
     replacedEarlier_ = Exists(replaced);
     if (place_.form == Form::Zip) {
-        // A zip file is replaced in one step; a link keeps the earlier one for a Revert.
+        // A zip file is replaced in one step; a link (or, where the disk has none, a copy) keeps the earlier
+        // one for a Revert.
+        std::error_code noLink;
         if (replacedEarlier_)
-            fs::create_hard_link(replaced, earlier);
+            fs::create_hard_link(replaced, earlier, noLink);
+        if (replacedEarlier_ && noLink)
+            fs::copy_file(replaced, earlier);
         fs::rename(Staged(), replaced);
     } else {
         if (replacedEarlier_)

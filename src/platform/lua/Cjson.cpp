@@ -307,8 +307,9 @@ lua_CFunction Replace(lua_State* lua, int module, int shared, const char* name, 
     const lua_CFunction original = lua_tocfunction(lua, -1);
     if (!original)
         luaL_error(lua, "cjson: the library has no function %s", name);
-    if (!lua_getupvalue(lua, -1, 1))
-        lua_pushnil(lua);
+    // Called directly, the library's function would read its settings from a missing upvalue.
+    if (!lua_getupvalue(lua, -1, 1) || !lua_isuserdata(lua, -1))
+        luaL_error(lua, "cjson: the library's function %s keeps no settings", name);
     lua_replace(lua, -2);
     lua_pushvalue(lua, shared);
     if (setting)
